@@ -28,7 +28,8 @@ enum class ShapeKind {
   Lathe,   // `points` are (radius, y), bottom to top, turned about the y axis
   Tube,    // `points` are (x, y, z, radius) along a path: limbs, horns, branches, rings
   Prism,   // `points` are an (x, y) polygon, `size.z` thick; `bevel` narrows both faces
-  Plate,   // `points` are an (x, y) polygon with one face, towards +z: eyes, paint, the ground
+  Plate,   // `points` are an (x, y) polygon with one face, towards +z: eyes, paint, shadows
+  Grid,    // level ground of `size.x` by `size.z`, `sides` cells across, to carry tints
 };
 
 struct Shape {
@@ -44,6 +45,14 @@ struct Shape {
   float emissive = 0;          // 0 is lit, 1 ignores the light
   float outline = 0;           // width in model units
   bool faceted = false;
+};
+
+// Colour washed over every shape near a point: lamplight, mist, shade.
+struct Tint {
+  Vec3 center{0};
+  Vec3 reach{1};  // distance along each axis at which it has faded out
+  Color color{1, 1, 1, 1};
+  float strength = 1;  // share of `color` at the centre, 0 to 1
 };
 
 struct AnimationKey {
@@ -76,6 +85,7 @@ struct Model {
   std::string name;
   std::vector<Bone> bones{Bone{"root"}};
   std::vector<Shape> shapes;
+  std::vector<Tint> tints;
   std::vector<AnimationClip> clips;
   Color outlineColor{0, 0, 0, 1};
 
