@@ -50,15 +50,11 @@ Vec3 SharedNormal(const std::vector<Face>& fan, Vec3 faceNormal, float crease) {
   return glm::normalize(sum);
 }
 
-Color Blend(Color a, Color b, float share) {
-  return {glm::mix(a.r, b.r, share), glm::mix(a.g, b.g, share), glm::mix(a.b, b.b, share), a.a};
-}
-
 Color Tinted(Color color, Vec3 point, const std::vector<Tint>& tints) {
   for (const Tint& tint : tints) {
     const float distance = glm::length((point - tint.center) / tint.reach);
     if (distance >= 1) continue;
-    color = Blend(color, tint.color, tint.strength * (1 - glm::smoothstep(0.f, 1.f, distance)));
+    color = Lerp(color, tint.color, tint.strength * (1 - glm::smoothstep(0.f, 1.f, distance)));
   }
   return color;
 }
@@ -86,7 +82,7 @@ void AddSkin(Mesh& mesh, const Model& model, const Shape& shape, const Surface& 
       known.push_back(NextIndex(mesh));
       mesh.indices.push_back(known.back());
       const Vec3 position = surface.points[point];
-      const Color color = Blend(shape.color, shape.topColor, surface.heights[point]);
+      const Color color = Lerp(shape.color, shape.topColor, surface.heights[point]);
       mesh.vertices.push_back({position, normal, Tinted(color, position, model.tints),
                                shape.emissive, static_cast<float>(shape.bone), 0});
     }

@@ -41,8 +41,7 @@ BonePose Mix(const BonePose& a, const BonePose& b, float share) {
 }
 
 Mat4 AboutPivot(const BonePose& pose, Vec3 pivot) {
-  Mat4 matrix = glm::mat4_cast(Euler(pose.turn));
-  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= pose.scale[axis];
+  Mat4 matrix = Compose(Vec3(0), Euler(pose.turn), pose.scale);
   matrix[3] = Vec4(pivot + pose.move - Vec3(matrix * Vec4(pivot, 0)), 1);
   return matrix;
 }

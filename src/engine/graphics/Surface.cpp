@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <glm/matrix.hpp>
 
 #include "engine/graphics/Model.h"
 
@@ -13,7 +13,6 @@ namespace {
 using Ring = std::vector<std::uint32_t>;
 using Polygon = std::vector<Vec2>;
 
-constexpr float HalfTurn = std::numbers::pi_v<float>;
 constexpr float Tiny = 1e-5f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -52,7 +51,7 @@ void Join(Surface& surface, const std::vector<Ring>& rings) {
 Ring AddCircle(Surface& surface, Vec3 center, Vec3 across, Vec3 along, int sides) {
   std::vector<Vec3> points;
   for (int i = 0; i < sides; ++i) {
-    const float angle = 2 * HalfTurn * static_cast<float>(i) / static_cast<float>(sides);
+    const float angle = 2 * Pi * static_cast<float>(i) / static_cast<float>(sides);
     points.push_back(center + across * std::cos(angle) + along * std::sin(angle));
   }
   return AddRing(surface, points);
@@ -71,7 +70,7 @@ void AddSphere(Surface& surface, const Shape& shape) {
   const int bands = std::max(2, (shape.sides + 1) / 2);
   std::vector<Vec4> profile;
   for (int i = 0; i <= bands; ++i) {
-    const float angle = HalfTurn * static_cast<float>(i) / static_cast<float>(bands);
+    const float angle = Pi * static_cast<float>(i) / static_cast<float>(bands);
     profile.emplace_back(i == bands ? 0.f : std::sin(angle), -std::cos(angle), 0, 0);
   }
   AddLathe(surface, profile, shape.sides, shape.size / 2.f);
