@@ -1,0 +1,1 @@
+// Lets a layer be built before it has a source.

@@ -1,0 +1,12 @@
+#include "app/App.h"
+
+namespace app {
+
+App::App(engine::Devices devices, const engine::Resources& resources, const AppOptions& options)
+    : _world(devices, resources, options.seed, options.buildFlags) {
+  const int gameScene = _world.AddScene(options.gameScene);
+  _world.LoadScene(_world.AddScene([gameScene] { content::BuildStartupScene(gameScene); }));
+  _world.Step(0);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "content/assets/Loaders.h"
+
+namespace content {
+
+engine::Resources LoadResources([[maybe_unused]] const std::filesystem::path& assets) {
+  engine::Resources resources;
+  // Art.
+
+  // Sound.
+
+  // Shapes.
+
+  // Effects.
+
+  // Rules.
+
+  // Templates.
+
+  return resources;
+}
+
+}  // namespace content

@@ -1,0 +1,55 @@
+#include "playtest/Rig.h"
+
+#include "content/assets/Loaders.h"
+
+namespace playtest {
+
+const Resources& GameResources() {
+  static const Resources resources = content::LoadResources(
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/reelwall/assets");
+  return resources;
+}
+
+Vec2 ScreenPointOf(const Component& component) {
+  return Camera::Main()->WorldToScreenPoint(component.GetTransform().Position());
+}
+
+Rig::Rig()
+    : _capture([this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) (level == LogLevel::Error ? errors : warnings).emplace_back(line);
+      }) {}
+
+void Rig::Start() {
+  Close();
+  app::AppOptions run = options;
+  run.seed += _runs++ * 0x1'0000'0001U;
+  _app.emplace(Devices{devices.display, devices.audio, devices.haptics, *preferences, devices.wallClock}, *resources,
+               run);
+}
+
+void Rig::Step() {
+  devices.wallClock.utcSeconds += frameSeconds;
+  GetWorld().Step(frameSeconds);
+}
+
+void Rig::Run(float seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+bool Rig::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (double left = seconds; !condition(); left -= frameSeconds) {
+    if (left < frameSeconds / 2) return false;
+    Step();
+  }
+  return true;
+}
+
+void Rig::Hold(Vec2 point, float seconds) {
+  Pointer::Current().Press(point);
+  Step();
+  Run(seconds);
+  Pointer::Current().Release(point);
+  Step();
+}
+
+}  // namespace playtest
