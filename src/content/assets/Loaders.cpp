@@ -7,6 +7,7 @@ engine::Resources LoadResources([[maybe_unused]] const std::filesystem::path& as
   // Art.
 
   // Sound.
+  LoadSounds(assets, resources);
 
   // Shapes.
 

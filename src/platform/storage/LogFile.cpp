@@ -1,0 +1,44 @@
+#include "platform/storage/LogFile.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <iostream>
+
+namespace platform {
+namespace {
+
+spdlog::level::level_enum ToFileLevel(engine::LogLevel level) {
+  if (level == engine::LogLevel::Info) return spdlog::level::info;
+  return level == engine::LogLevel::Warning ? spdlog::level::warn : spdlog::level::err;
+}
+
+}  // namespace
+
+LogFile::LogFile(const std::filesystem::path& path, std::size_t maxBytes)
+    : _capture([this](engine::LogLevel level, std::string_view line) { Write(level, line); }) {
+  try {
+    constexpr std::size_t OlderFiles = 1;
+    _file = std::make_shared<spdlog::logger>(
+        "reelwall", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxBytes, OlderFiles));
+    _file->set_pattern("%Y-%m-%d %T.%e %l: %v");
+    _file->flush_on(spdlog::level::info);  // the last lines before a crash matter most
+    _file->set_error_handler([this](const std::string& reason) { ReportFailure(reason); });
+  } catch (const spdlog::spdlog_ex& error) {
+    ReportFailure(error.what());
+  }
+}
+
+void LogFile::Write(engine::LogLevel level, std::string_view line) {
+  if (level != engine::LogLevel::Info) {
+    std::cerr << (level == engine::LogLevel::Warning ? "warning: " : "error: ") << line << '\n';
+  }
+  if (_file) _file->log(ToFileLevel(level), spdlog::string_view_t(line.data(), line.size()));
+}
+
+void LogFile::ReportFailure(std::string_view reason) {
+  if (!_hasFailed) std::cerr << "warning: Cannot write the log: " << reason << '\n';
+  _hasFailed = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/storage/SqlitePreferences.h"
+
+#include "engine/core/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Returns the new path. The write-ahead log goes along, since it may hold the newest values.
+fs::path MoveAside(const fs::path& path) {
+  std::string target;
+  for (int number = 1; target.empty() || fs::exists(target); ++number) {
+    target = path.string() + ".damaged-" + std::to_string(number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, target + suffix);
+  }
+  return target;
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(fs::path path) : _path(std::move(path)) {
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    ReportFailure(error);
+    LoadReadOnly();
+  }
+}
+
+SqlitePreferences::~SqlitePreferences() {
+  _isFlushDue = !_unsaved.empty();
+  Flush();
+}
+
+std::optional<SqlitePreferences::Value> SqlitePreferences::Read(std::string_view key) const {
+  const auto found = _values.find(key);
+  if (found == _values.end()) return std::nullopt;
+  return found->second;
+}
+
+void SqlitePreferences::Write(std::string_view key, Value value) {
+  if (Read(key) == value) return;
+  _values.insert_or_assign(std::string(key), std::move(value));
+  MarkChanged(key);
+}
+
+void SqlitePreferences::Erase(std::string_view key) {
+  if (_values.erase(std::string(key)) > 0) MarkChanged(key);
+}
+
+void SqlitePreferences::Flush() {
+  if (!_isFlushDue || !_mayWrite) return;
+  _isFlushDue = false;
+  try {
+    if (!_database) Connect();
+    Commit();
+    _unsaved.clear();
+    _isFailing = false;
+  } catch (const std::exception& error) {
+    if (_database) _database->RollBack();
+    ReportFailure(error);
+  }
+}
+
+void SqlitePreferences::Load() {
+  try {
+    Connect();
+    ReadAll(*_database);
+  } catch (const DatabaseError& error) {
+    if (!error.isDamage) throw;
+    StartAfresh(error);
+  }
+}
+
+void SqlitePreferences::LoadReadOnly() {
+  std::error_code unknown;
+  if (!fs::exists(_path, unknown) && !unknown) return;
+  try {
+    Database database(_path, Database::Access::ReadOnly);
+    ReadAll(database);
+  } catch (const DatabaseError& error) {
+    _mayWrite = false;
+    engine::Log::Error("Cannot read {}, so it is left as it is and nothing will be saved: {}", _path.string(),
+                       error.what());
+  }
+}
+
+void SqlitePreferences::StartAfresh(const DatabaseError& damage) {
+  if (_database) _database->SetTidyOnClose(false);
+  _database.reset();
+  const fs::path kept = MoveAside(_path);
+  engine::Log::Error("{} is damaged ({}); it is kept as {} and the game starts afresh", _path.string(), damage.what(),
+                     kept.filename().string());
+  Connect();
+}
+
+void SqlitePreferences::Connect() {
+  if (_path.has_parent_path()) fs::create_directories(_path.parent_path());
+  Database database(_path, Database::Access::ReadWrite);
+  if (database.Run("PRAGMA quick_check(1)").at(0).at(0) != Value("ok")) {
+    throw DatabaseError("it fails the integrity check", true);
+  }
+  // Together these spare a commit from waiting for the disk, and still survive a power cut whole.
+  database.Run("PRAGMA journal_mode = WAL");
+  database.Run("PRAGMA synchronous = NORMAL");
+  // The value has no declared type, so that 1, 1.0 and "1" each come back as they went in.
+  database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
+  database.SetTidyOnClose(true);
+  _database = std::move(database);
+}
+
+void SqlitePreferences::ReadAll(Database& database) {
+  if (database.Run("PRAGMA table_info(preferences)").empty()) return;
+  for (auto& row : database.Run("SELECT key, value FROM preferences WHERE typeof(key) = 'text'")) {
+    if (row[1]) _values.emplace(std::get<std::string>(*row[0]), std::move(*row[1]));
+  }
+}
+
+void SqlitePreferences::MarkChanged(std::string_view key) {
+  _unsaved.emplace(key);
+  _isFlushDue = true;
+}
+
+void SqlitePreferences::Commit() {
+  _database->Run("BEGIN IMMEDIATE");
+  for (const std::string& key : _unsaved) {
+    if (const auto value = Read(key)) {
+      _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, *value});
+    } else {
+      _database->Run("DELETE FROM preferences WHERE key = ?", {key});
+    }
+  }
+  _database->Run("COMMIT");
+}
+
+void SqlitePreferences::ReportFailure(const std::exception& error) {
+  if (!_isFailing) engine::Log::Error("Cannot save to {}: {}", _path.string(), error.what());
+  _isFailing = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// The packaged recipes, through the synthesizer and the mixer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "content/assets/Loaders.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/audio/Synthesizer.h"
+#include "platform/storage/UserFolder.h"
+
+namespace platform {
+namespace {
+
+class Sounds : public testing::Test {
+ protected:
+  Sounds() { content::LoadSounds(AssetsFolder(), resources); }
+
+  const engine::AudioClip& Clip(const std::string& path) { return resources.Get<engine::AudioClip>(path); }
+
+  engine::Resources resources;
+};
+
+TEST_F(Sounds, EveryClipIsCleanAndAtItsLoudness) {
+  const auto clips = resources.All<engine::AudioClip>();
+  ASSERT_FALSE(clips.empty());
+  for (const engine::AudioClip* clip : clips) {
+    SCOPED_TRACE(clip->name);
+    const std::vector<float> samples = Synthesize(*clip);
+    ASSERT_GT(samples.size(), SampleRate / 20u);
+    EXPECT_NEAR(MeasureLoudness(samples), StandardLoudness + clip->level, 1);
+    EXPECT_LT(MeasurePeak(samples), 1);
+    EXPECT_LT(MeasurePeak(std::span(samples).first(3)), 0.01f) << "clicks at its start";
+    EXPECT_LT(MeasurePeak(std::span(samples).last(48)), 0.001f) << "clicks at its end";
+    EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / static_cast<float>(samples.size()), 0, 1e-4);
+  }
+}
+
+TEST_F(Sounds, ANoteNameGivesItsPitch) {
+  engine::AudioClip clip = Clip("Sounds/Lose");
+  clip.room = 0;
+  clip.layers = {engine::SoundLayer{.notes = {clip.layers.at(0).notes.at(1)}, .hold = 2, .cutoffs = {}}};
+  const std::vector<float> samples = Synthesize(clip);
+
+  int cycles = 0;
+  for (std::size_t i = SampleRate; i < 2 * SampleRate; ++i) cycles += samples.at(i - 1) < 0 && samples.at(i) >= 0;
+  EXPECT_NEAR(cycles, 261.6, 1) << "middle C";
+}
+
+TEST_F(Sounds, AJackpotUnderTwentyFiveProjectilesDoesNotClip) {
+  AudioRecorder recorder;
+  recorder.Play(Clip("Sounds/SlotMachine/JackPotHit"), 1);
+  for (int volley = 0; volley < 5; ++volley) {
+    for (const std::string item : {"Dynamite", "Missile", "Sword", "Axe", "Basebakk"}) {
+      recorder.Play(Clip("Items/TrailSound"), 1);
+      recorder.Play(Clip("Items/" + item + "/Sound/Hit"), 1);
+    }
+    recorder.Advance(0.05f);
+  }
+  recorder.Advance(3);
+
+  EXPECT_NEAR(MeasurePeak(recorder.Samples()), Limiter::Ceiling, 0.05f);
+  EXPECT_LT(MeasureLoudness(recorder.Samples()), StandardLoudness + 4);
+  EXPECT_EQ(MeasurePeak(recorder.Samples().last(1000)), 0);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "ScratchFolder.h"
+#include "platform/storage/LogFile.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(LogFile, KeepsTheNewestLinesWithinItsCap) {
+  const ScratchFolder folder;
+  const LogFile log(folder.path / "new/game.log", 2000);
+  for (int i = 0; i < 500; ++i) engine::Log::Info("line {} {{braces}}", i);
+
+  EXPECT_THAT(folder.Read("new/game.log"), HasSubstr("line 499 {braces}"));
+  std::uintmax_t total = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path / "new")) total += file.file_size();
+  EXPECT_LE(total, 4000u);
+}
+
+TEST(LogFile, StillShowsErrorsWhenTheFileCannotBeWritten) {
+  for (const char* path : {"/dev/null/game.log", "/dev/full"}) {
+    testing::internal::CaptureStderr();
+    {
+      const LogFile log(path);
+      engine::Log::Info("routine");
+      engine::Log::Error("trouble");
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("warning: Cannot write the log[^\n]*\nerror: trouble\n"));
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "ScratchFolder.h"
+#include "engine/core/Log.h"
+#include "platform/storage/SqlitePreferences.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = engine::PreferenceStore::Value;
+
+// While it lives, every write to a file fails.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit none{0, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit _limit{};
+};
+
+// While it lives, the folder's files have the given permissions and no file can be added.
+class LockedFolder {
+ public:
+  LockedFolder(fs::path folder, fs::perms files) : _folder(std::move(folder)) {
+    Permit(fs::perms{0555}, files);
+    constexpr uid_t Nobody = 65534;  // permissions do not bind root
+    if (_user == 0) {
+      EXPECT_EQ(seteuid(Nobody), 0);
+    }
+  }
+  ~LockedFolder() {
+    EXPECT_EQ(seteuid(_user), 0);
+    Permit(fs::perms{0700}, fs::perms{0600});
+  }
+
+ private:
+  void Permit(fs::perms folder, fs::perms files) {
+    fs::permissions(_folder, folder);
+    for (const auto& file : fs::directory_iterator(_folder)) fs::permissions(file, files);
+  }
+
+  fs::path _folder;
+  uid_t _user = geteuid();
+};
+
+class SqlitePreferencesTest : public testing::Test {
+ protected:
+  void StoreLevel(int level) { SqlitePreferences(path).Write("Level", level); }
+  std::optional<Value> StoredLevel() { return SqlitePreferences(path).Read("Level"); }
+
+  // Kills a process that is flushing "Level" and a long "Run" that goes with it, over and over.
+  void KillWhileSaving(std::chrono::microseconds after) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqlitePreferences store(path);
+      for (int level = 1;; ++level) {
+        store.Write("Level", level);
+        store.Write("Run", RunOf(level));
+        store.Flush();
+        if (level == 1) close(started[1]);
+      }
+    }
+    close(started[1]);
+    char none = 0;
+    EXPECT_EQ(read(started[0], &none, 1), 0);
+    close(started[0]);
+    std::this_thread::sleep_for(after);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  static std::string RunOf(int level) { return std::string(20000, "abcdefg"[level % 7]); }
+
+  ScratchFolder folder;
+  fs::path path = folder.path / "preferences.db";
+  int errors = 0;
+  engine::LogCapture capture{[this](engine::LogLevel level, std::string_view) {
+    if (level == engine::LogLevel::Error) ++errors;
+  }};
+};
+
+TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypesOnceFlushed) {
+  path = folder.path / "new/folder/preferences.db";
+  const std::map<std::string, Value> values = {
+      {"int", -1},     {"whole float", 1.0f}, {"float", 0.1f},
+      {"digits", "1"}, {"empty", ""},         {"it's odd", std::string("a\0\xff'", 4)},
+  };
+  SqlitePreferences store(path);
+  store.Write("int", "replaced");
+  store.Write("erased", 1);
+  store.Flush();
+  for (const auto& [key, value] : values) store.Write(key, value);
+  store.Erase("erased");
+  store.Flush();
+
+  const SqlitePreferences reopened(path);
+  for (const auto& [key, value] : values) EXPECT_EQ(reopened.Read(key), value) << key;
+  EXPECT_EQ(reopened.Read("erased"), std::nullopt);
+  EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
+  StoreLevel(7);
+  const std::string sound = folder.Read("preferences.db");
+  const std::string damaged[] = {
+      "not a database at all",
+      sound.substr(0, sound.size() / 2),
+      std::string(sound).replace(4096, 64, 64, '\xff'),
+      std::string(sound).replace(sound.find("value)"), 5, "other"),
+  };
+  for (const std::string& content : damaged) {
+    folder.Write("preferences.db", content);
+    EXPECT_EQ(StoredLevel(), std::nullopt);
+    StoreLevel(1);
+    EXPECT_EQ(StoredLevel(), Value(1));
+  }
+  EXPECT_EQ(errors, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(folder.Read("preferences.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+  }
+}
+
+TEST_F(SqlitePreferencesTest, PlaysOnWithAFullDiskAndSavesOnceThereIsRoom) {
+  for (const bool fullFromTheStart : {false, true}) {
+    StoreLevel(7);
+    errors = 0;
+    std::optional<FullDisk> full;
+    if (fullFromTheStart) full.emplace();
+    SqlitePreferences store(path);
+    if (!full) full.emplace();
+    const auto loaded = store.Read("Level");
+    for (const int level : {8, 9}) {
+      store.Write("Level", level);
+      store.Flush();
+    }
+    full.reset();
+
+    EXPECT_EQ(loaded, Value(7));
+    EXPECT_EQ(store.Read("Level"), Value(9));
+    EXPECT_EQ(StoredLevel(), Value(7));
+    store.Write("Other", fullFromTheStart ? 1 : 0);
+    store.Flush();
+    EXPECT_EQ(StoredLevel(), Value(9));
+    EXPECT_EQ(errors, 1);
+  }
+}
+
+TEST_F(SqlitePreferencesTest, ReadsFromAReadOnlyDisk) {
+  StoreLevel(7);
+  for (const bool afterAKill : {false, true}) {
+    if (afterAKill) {
+      KillWhileSaving({});
+      fs::remove(path.string() + "-shm");
+    }
+    errors = 0;
+    const LockedFolder locked(folder.path, fs::perms{0444});
+    SqlitePreferences store(path);
+    EXPECT_TRUE(store.Read(afterAKill ? "Run" : "Level"));
+    store.Write("Level", -1);
+    store.Flush();
+    EXPECT_EQ(store.Read("Level"), Value(-1));
+    EXPECT_EQ(errors, 1);
+  }
+}
+
+TEST_F(SqlitePreferencesTest, NeverOverwritesProgressThatItCouldNotRead) {
+  StoreLevel(7);
+  {
+    std::optional<LockedFolder> locked(std::in_place, folder.path, fs::perms::none);
+    SqlitePreferences store(path);
+    locked.reset();
+    store.Write("Level", 1);
+    store.Flush();
+  }
+  EXPECT_GT(errors, 0);
+  EXPECT_EQ(StoredLevel(), Value(7));
+}
+
+TEST_F(SqlitePreferencesTest, AKillLeavesEachFlushWholeOrAbsent) {
+  for (int round = 0; round < 12; ++round) {
+    KillWhileSaving(std::chrono::microseconds(round * 370));
+    const SqlitePreferences store(path);
+    EXPECT_TRUE(store.Read("Run") == Value(RunOf(std::get<int>(store.Read("Level").value()))));
+  }
+  EXPECT_EQ(errors, 0);
+}
+
+}  // namespace
+}  // namespace platform
