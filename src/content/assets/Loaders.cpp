@@ -2,9 +2,11 @@
 
 namespace content {
 
-engine::Resources LoadResources([[maybe_unused]] const std::filesystem::path& assets) {
+engine::Resources LoadResources(const std::filesystem::path& assets) {
   engine::Resources resources;
   // Art.
+  LoadPalette(assets, resources);
+  LoadSprites(assets, resources);
 
   // Sound.
   LoadSounds(assets, resources);

@@ -1,0 +1,160 @@
+// Loads the palette and the sprite catalogue. assets/sprites/README.md describes the format.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "content/assets/DataNode.h"
+#include "content/assets/Loaders.h"
+#include "engine/graphics/Sprite.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::Resources;
+using engine::Sprite;
+
+Color ParseColor(const DataNode& node) {
+  const std::string text = node.Text();
+  const char* end = text.data() + text.size();
+  unsigned rgb = 0;
+  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
+    node.Fail("expected a colour written as #rrggbb");
+  }
+  const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xffU) / 255; };
+  return {channel(16), channel(8), channel(0)};
+}
+
+std::string ToHex(Color color) {
+  const auto byte = [](float channel) { return std::lround(channel * 255); };
+  return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+bool IsNameLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; }
+
+// Replaces each `open` + word + `close` by what `replacement` makes of the word. With an empty `close` the word
+// ends at the first character that is no letter or digit.
+template <class Replacement>
+std::string Substitute(std::string_view text, std::string_view open, std::string_view close, Replacement replacement) {
+  std::string result;
+  for (auto start = text.find(open); start != std::string_view::npos; start = text.find(open)) {
+    result += text.substr(0, start);
+    text.remove_prefix(start + open.size());
+    const std::string_view word = close.empty()
+                                      ? std::string_view(text.begin(), std::ranges::find_if_not(text, IsNameLetter))
+                                      : text.substr(0, text.find(close));
+    result += replacement(word);
+    text.remove_prefix(std::min(text.size(), word.size() + close.size()));
+  }
+  return result += text;
+}
+
+// The palette's name for a colour of the drawing: with "metal" given as "gold", metalDark is goldDark.
+std::string PaletteName(std::string_view name, const DataNode& entry) {
+  if (entry.Has("colors")) {
+    for (const auto& [alias, family] : entry["colors"].Members()) {
+      for (const char* shade : {"", "Dark", "Light"}) {
+        if (name == alias + shade) return family.Text() + shade;
+      }
+    }
+  }
+  return std::string(name);
+}
+
+std::string ResolveColors(std::string_view svg, const DataNode& entry, const Resources& resources) {
+  return Substitute(svg, "$", "", [&](std::string_view written) {
+    const std::string name = PaletteName(written, entry);
+    const auto* color = resources.Find<Color>(name);
+    if (color == nullptr) entry[name == written ? "file" : "colors"].Fail(fmt::format("unknown colour \"{}\"", name));
+    return ToHex(*color);
+  });
+}
+
+std::string ResolveVariants(std::string_view svg, const DataNode& entry) {
+  const std::string variant = entry.Has("variant") ? entry["variant"].Text() : "";
+  bool isDrawn = false;
+  std::string result = Substitute(svg, " data-variants=\"", "\"", [&](std::string_view list) {
+    const bool isListed = fmt::format(" {} ", list).find(fmt::format(" {} ", variant)) != std::string::npos;
+    isDrawn |= isListed;
+    return isListed ? "" : " display=\"none\"";
+  });
+  if (!variant.empty() && !isDrawn) entry["variant"].Fail(fmt::format("the drawing has no variant \"{}\"", variant));
+  return result;
+}
+
+// The sprite as a group of another drawing. Its gradients are renamed, since two drawings may use one id.
+std::string AsGroup(const Sprite& sprite) {
+  std::string svg = sprite.svg;
+  for (const char* open : {" id=\"", "url(#"}) {
+    svg = Substitute(svg, open, "", [&](std::string_view id) { return fmt::format("{}{}-{}", open, sprite.name, id); });
+  }
+  for (const char* open : {"<", "</"}) {
+    svg = Substitute(svg, fmt::format("{}svg", open), "", [&](std::string_view) { return fmt::format("{}g", open); });
+  }
+  return svg;
+}
+
+std::string ResolvePlacedSprites(std::string_view svg, const DataNode& entry, const Resources& resources) {
+  return Substitute(svg, "<sprite name=\"", "\"/>", [&](std::string_view name) {
+    const auto* placed = resources.Find<Sprite>(name);
+    if (placed == nullptr) entry["file"].Fail(fmt::format("no earlier sprite is called \"{}\"", name));
+    return AsGroup(*placed);
+  });
+}
+
+// A length on the root element.
+float ReadLength(std::string_view svg, std::string_view attribute, const DataNode& entry) {
+  const std::string_view root = svg.substr(0, svg.find('>', svg.find("<svg")));
+  const std::string key = fmt::format(" {}=\"", attribute);
+  float length = 0;
+  if (const auto start = root.find(key); start != std::string_view::npos) {
+    std::from_chars(root.data() + start + key.size(), root.data() + root.size(), length);
+  }
+  if (length <= 0) entry["file"].Fail(fmt::format("the drawing has no {}", attribute));
+  return length;
+}
+
+Sprite::Border ReadBorder(const DataNode& node, engine::Vec2 size) {
+  const std::vector<DataNode> sides = node.IsArray() ? node.Elements() : std::vector<DataNode>(4, node);
+  if (sides.size() != 4) node.Fail("expected a number or [left, top, right, bottom]");
+  const Sprite::Border border{
+      .left = sides[0].Float(0), .bottom = sides[3].Float(0), .right = sides[2].Float(0), .top = sides[1].Float(0)};
+  if (border.left + border.right >= size.x || border.top + border.bottom >= size.y) {
+    node.Fail("leaves nothing to stretch");
+  }
+  return border;
+}
+
+Sprite ReadSprite(const std::filesystem::path& folder, const DataNode& entry, const Resources& resources) {
+  entry.AllowOnly({"file", "colors", "variant", "border"});
+  Sprite sprite;
+  sprite.svg = ReadTextFile(folder / entry["file"].Text());
+  sprite.size = {ReadLength(sprite.svg, "width", entry), ReadLength(sprite.svg, "height", entry)};
+  sprite.svg = ResolveColors(sprite.svg, entry, resources);
+  sprite.svg = ResolveVariants(sprite.svg, entry);
+  sprite.svg = ResolvePlacedSprites(sprite.svg, entry, resources);
+  if (entry.Has("border")) sprite.border = ReadBorder(entry["border"], sprite.size);
+  return sprite;
+}
+
+}  // namespace
+
+void LoadPalette(const std::filesystem::path& assets, Resources& resources) {
+  for (const auto& [name, color] : DataNode::Read(assets / "data" / "palette.json").Members()) {
+    resources.Add(name, ParseColor(color));
+  }
+}
+
+void LoadSprites(const std::filesystem::path& assets, Resources& resources) {
+  const std::filesystem::path folder = assets / "sprites";
+  for (const auto& [name, entry] : DataNode::Read(folder / "sprites.json").Members()) {
+    Sprite sprite = ReadSprite(folder, entry, resources);
+    sprite.name = name;
+    resources.Add(name, std::move(sprite));
+  }
+}
+
+}  // namespace content
