@@ -75,14 +75,10 @@ std::string ResolveColors(std::string_view svg, const DataNode& entry, const Res
 
 std::string ResolveVariants(std::string_view svg, const DataNode& entry) {
   const std::string variant = entry.Has("variant") ? entry["variant"].Text() : "";
-  bool isDrawn = false;
-  std::string result = Substitute(svg, " data-variants=\"", "\"", [&](std::string_view list) {
+  return Substitute(svg, " data-variants=\"", "\"", [&](std::string_view list) {
     const bool isListed = fmt::format(" {} ", list).find(fmt::format(" {} ", variant)) != std::string::npos;
-    isDrawn |= isListed;
     return isListed ? "" : " display=\"none\"";
   });
-  if (!variant.empty() && !isDrawn) entry["variant"].Fail(fmt::format("the drawing has no variant \"{}\"", variant));
-  return result;
 }
 
 // The sprite as a group of another drawing. Its gradients are renamed, since two drawings may use one id.

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "content/assets/DataNode.h"
+#include "content/assets/Loaders.h"
+#include "engine/graphics/Sprite.h"
+#include "playtest/Rig.h"
+
+namespace content {
+namespace {
+
+using engine::Sprite;
+using testing::HasSubstr;
+using testing::Not;
+
+class SpriteLoaderTest : public testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(_assets); }
+
+  engine::Resources Load(std::string_view catalogue) {
+    Write("data/palette.json", R"({"ink": "#01020a", "gold": "#ffc727", "goldDark": "#ec8b12"})");
+    Write("sprites/axe.svg", R"svg(<svg stroke-width="8" width="200" height="100" stroke="$ink">
+      <linearGradient id="edge"/><path fill="url(#edge)" stroke="$metalDark"/>
+      <g class="spike" data-variants="2 12"/><g class="notch" data-variants="1"/></svg>)svg");
+    Write("sprites/poster.svg", R"(<svg width="600" height="400"><sprite name="axe"/></svg>)");
+    Write("sprites/sprites.json", catalogue);
+    engine::Resources resources;
+    LoadPalette(_assets, resources);
+    LoadSprites(_assets, resources);
+    return resources;
+  }
+
+ private:
+  void Write(const char* file, std::string_view text) {
+    std::filesystem::create_directories((_assets / file).parent_path());
+    std::ofstream(_assets / file) << text;
+  }
+
+  std::filesystem::path _assets = testing::TempDir() + "reelwall-sprites-" + std::to_string(getpid());
+};
+
+TEST_F(SpriteLoaderTest, ResolvesColoursVariantsBordersAndPlacedSprites) {
+  const engine::Resources resources = Load(R"({
+    "axe": {"file": "axe.svg", "colors": {"metal": "gold"}, "variant": "1", "border": [1, 2, 3, 4]},
+    "poster": {"file": "poster.svg"}})");
+
+  const auto& axe = resources.Get<Sprite>("axe");
+  EXPECT_EQ(axe.size, engine::Vec2(200, 100));
+  EXPECT_THAT(axe.border, testing::FieldsAre(1, 4, 3, 2));
+  for (const char* text : {"\"#01020a\"", "\"#ec8b12\"", R"("spike" display="none"/>)", R"("notch"/>)"}) {
+    EXPECT_THAT(axe.svg, HasSubstr(text));
+  }
+  for (const char* text : {"><g stroke-width", "id=\"axe-edge\"", "url(#axe-edge)", "</g></svg>"}) {
+    EXPECT_THAT(resources.Get<Sprite>("poster").svg, HasSubstr(text));
+  }
+}
+
+TEST_F(SpriteLoaderTest, AMistakeNamesTheFileAndTheField) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("file": "axe.svg")", "axe.file: unknown colour \"metalDark\""},
+      {R"("file": "axe.svg", "colors": {"metal": "tin"})", "axe.colors: unknown colour \"tinDark\""},
+      {R"("file": "axe.svg", "colors": {"metal": "gold"}, "border": 50)", "axe.border: "},
+      {R"("file": "poster.svg")", "axe.file: no earlier sprite"},
+  };
+  for (const auto& [fields, message] : cases) {
+    const std::string catalogue = "{\"axe\": {" + fields + "}}";
+    EXPECT_THAT([&] { Load(catalogue); }, testing::ThrowsMessage<DataError>(HasSubstr("sprites.json: " + message)));
+  }
+}
+
+TEST_F(SpriteLoaderTest, EveryShippedSpriteResolvesToWhatTheRasteriserDraws) {
+  const auto sprites = playtest::GameResources().All<Sprite>();
+  ASSERT_FALSE(sprites.empty());
+  for (const Sprite* sprite : sprites) {
+    for (const char* ignored : {"<sprite", "data-variants", "<use", "<text", "<filter", "clip-path"}) {
+      EXPECT_THAT(sprite->svg, Not(HasSubstr(ignored))) << sprite->name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace content
