@@ -12,6 +12,7 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   LoadSounds(assets, resources);
 
   // Shapes.
+  LoadModels(assets, resources);
 
   // Effects.
 
