@@ -38,6 +38,7 @@ struct FallingBodies::Simulation {
     world.setGravity({0, Gravity, 0});
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = 4;
+    ground.getWorldTransform().setOrigin({0, -slab.getHalfExtentsWithMargin().y(), 0});
     ground.setFriction(1);
     world.addRigidBody(&ground);
   }
@@ -61,8 +62,8 @@ struct FallingBodies::Simulation {
 
   // The world comes last, so that it ends first.
   std::list<Box> boxes;
-  btStaticPlaneShape plane{{0, 1, 0}, 0};
-  btRigidBody ground{0, nullptr, &plane};
+  btBoxShape slab{{500, 50, 500}};  // A plane gives one contact a step, and boxes sink into it.
+  btRigidBody ground{0, nullptr, &slab};
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
