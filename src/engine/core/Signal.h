@@ -1,6 +1,7 @@
 // A notification: calls its subscribers at once, in the order in which they subscribed.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -33,6 +34,14 @@ class Signal {
         (subscriber->*member)();
       }
     });
+  }
+
+  // The same, ahead of all others: for a subscriber whose state they read.
+  template <class T, class Member>
+  void SubscribeFirst(T* subscriber, Member member) {
+    Unsubscribe(subscriber, member);
+    Subscribe(subscriber, member);
+    std::rotate(_subscriptions.begin(), _subscriptions.end() - 1, _subscriptions.end());
   }
 
   // Has no name, so it lasts as long as the subscriber.
