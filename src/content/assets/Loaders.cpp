@@ -15,6 +15,7 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   LoadModels(assets, resources);
 
   // Effects.
+  LoadEffects(assets, resources);
 
   // Rules.
 

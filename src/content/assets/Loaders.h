@@ -20,4 +20,7 @@ void LoadSounds(const std::filesystem::path& assets, engine::Resources& resource
 
 void LoadModels(const std::filesystem::path& assets, engine::Resources& resources);
 
+// Needs the palette and the sprites.
+void LoadEffects(const std::filesystem::path& assets, engine::Resources& resources);
+
 }  // namespace content
