@@ -1,5 +1,8 @@
 #include "content/assets/Loaders.h"
 
+#include "content/assets/ItemLoader.h"
+#include "content/templates/TutorialTemplate.h"
+
 namespace content {
 
 engine::Resources LoadResources(const std::filesystem::path& assets) {
@@ -18,8 +21,10 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   LoadEffects(assets, resources);
 
   // Rules.
+  LoadItems(assets, resources);
 
   // Templates.
+  AddTutorialTemplate(resources);
 
   return resources;
 }

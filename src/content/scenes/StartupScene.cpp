@@ -1,8 +1,12 @@
 #include "content/kit/Prelude.h"
 #include "content/scenes/Scenes.h"
+#include "game/flow/Launcher.h"
 
 namespace content {
 
-void BuildStartupScene(int nextScene) { World::Current().LoadScene(nextScene); }
+void BuildStartupScene(int nextScene) {
+  GameObject::Create("Launcher").AddComponent<Launcher>();
+  World::Current().LoadScene(nextScene);
+}
 
 }  // namespace content

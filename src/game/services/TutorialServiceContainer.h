@@ -30,7 +30,7 @@ class TutorialServiceContainer : public Component {
   bool ShowCanvas();
   Vec2 CanvasPointOf(const Transform& target) const;
   void PlaceHand(Vec2 point);
-  void KeepBubbleOnScreen(Vec2 point);
+  void PlaceBubble(Vec2 point);
 
   Ref<Camera> _camera;
   Tween _sequence;  // The hand's movement or pulse.

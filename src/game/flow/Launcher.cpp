@@ -1,0 +1,56 @@
+#include "game/flow/Launcher.h"
+
+#include "game/services/LocalSaveService.h"
+#include "game/services/ObjectPoolService.h"
+#include "game/services/SoundService.h"
+#include "game/services/TutorialService.h"
+
+namespace game {
+
+void Launcher::OnCreate() {
+  Display& display = World::Current().devices.display;
+  const RefreshRate rate = display.GetRefreshRate();
+  display.SetTargetFrameRate(static_cast<int>(static_cast<double>(rate.numerator) / rate.denominator));
+  display.SetMultiTouch(false);
+  display.SetKeepAwake(true);
+  ServiceLocator::Initialize();
+  InitializeServices();
+}
+
+void Launcher::InitializeServices() {
+  ServiceLocator& locator = ServiceLocator::Instance();
+  const auto saveService = std::make_shared<LocalSaveService>();
+  locator.Register<ILocalSaveService>(saveService);
+  locator.Register<IObjectPoolService>(std::make_shared<ObjectPoolService>(InstantiateObjectPoolServiceContainer()));
+  locator.Register<ISoundService>(std::make_shared<SoundService>(InstantiateSoundServiceContainer()));
+  locator.Register<ITutorialService>(
+      std::make_shared<TutorialService>(InstantiateTutorialServiceContainer(), *saveService));
+}
+
+Transform& Launcher::InstantiateObjectPoolServiceContainer() {
+  return Keep(GameObject::Create("ObjectPoolServiceContainer")).GetTransform();
+}
+
+SoundServiceContainer& Launcher::InstantiateSoundServiceContainer() {
+  return Keep(GameObject::Create("SoundServiceContainer")).AddComponent<SoundServiceContainer>();
+}
+
+TutorialServiceContainer& Launcher::InstantiateTutorialServiceContainer() {
+  auto& overlay = Load<Template<TutorialServiceContainer>>(TutorialServiceContainer::TemplatePath).Instantiate();
+  Keep(overlay.GetObject());
+  return overlay;
+}
+
+GameObject& Launcher::Keep(GameObject& object) {
+  object.MakePersistent();
+  _persistentObjects.emplace_back(object);
+  return object;
+}
+
+void Launcher::ReLaunch() {
+  for (const Ref<GameObject>& object : _persistentObjects) {
+    if (object) object->Destroy();
+  }
+}
+
+}  // namespace game
