@@ -106,7 +106,7 @@ class BaseEnemyController : public EnemyAnimationController {
 
   EnemyData _configData;
   Ref<Transform> _target;
-  ISoundService* _soundService = nullptr;
+  Ref<ISoundService> _soundService;
   bool _isAlive = false;
   bool _isStunned = false;
   bool _isSlowed = false;

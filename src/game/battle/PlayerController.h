@@ -3,6 +3,7 @@
 
 #include "game/battle/BreakableWall.h"
 #include "game/battle/WallEffects.h"
+#include "game/data/RunLimits.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ struct GamePlaySaveData;
 
 class PlayerController : public Component {
  public:
-  static constexpr float MaximumHealth = 250;  // Caps the shield as well.
+  static constexpr float MaximumHealth = RunLimits::WallHealth;  // Caps the shield as well.
 
   Signal<> OnStageFailed;
 

@@ -64,7 +64,6 @@ class StageController : public StageUtility {
   void EnemyStateForTutorial(bool tutorialState);
 
  private:
-  void OnCreate() override;
   void OnDestroy() override;
 
   void SetStageData();
@@ -87,9 +86,9 @@ class StageController : public StageUtility {
 
   std::span<const StageData> _stageData;
   Ref<GamePlayEconomyController> _economyController;
-  IObjectPoolService* _objectPoolService = nullptr;
-  ITutorialService* _tutorialService = nullptr;
-  Random _random{0};
+  Ref<IObjectPoolService> _objectPoolService;
+  Ref<ITutorialService> _tutorialService;
+  Random _random = World::Current().NewRandom();
   int _lastSpawnPoint = 0;  // The previous lane; 0 when there is none.
   int _waveSize = 0;
   int _spawnCount = 0;

@@ -1,0 +1,105 @@
+// The choice of the level, its reports, and the stage's part in skills, a fall and a revive.
+#include "game/battle/StageController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/battle/PushBackController.h"
+#include "game/battle/SlowSnowController.h"
+#include "game/data/GamePlaySaveData.h"
+#include "game/data/PreferenceKeys.h"
+#include "game/economy/GamePlayEconomyController.h"
+#include "game/services/IObjectPoolService.h"
+#include "game/services/ITutorialService.h"
+
+namespace game {
+namespace {
+
+constexpr float SlowSkillSeconds = 5;
+
+// A stored counter may hold anything.
+int Increased(int counter) { return counter < std::numeric_limits<int>::max() ? counter + 1 : counter; }
+
+}  // namespace
+
+void StageController::Initialize(GamePlayEconomyController& economyController, const GamePlaySaveData* saveData) {
+  SetStageData();
+  if (saveData != nullptr) {
+    // The level may have had more waves when the run was saved.
+    stage = std::max(std::min(saveData->currentStage, WaveCount() - 1), 0);
+  } else {
+    LevelStartEvent();
+  }
+  _economyController = economyController;
+  _objectPoolService = Resolve<IObjectPoolService>();
+  _tutorialService = Resolve<ITutorialService>();
+}
+
+// The pool outlives the scene, and nothing that is parked is used again.
+void StageController::OnDestroy() {
+  if (_objectPoolService) _objectPoolService->Flush();
+}
+
+void StageController::SetStageData() {
+  level = std::max(Preferences().GetInt(PreferenceKeys::PlayerLevel, 1), 1);
+  int total = 0;
+  for (const LevelDataScriptable* chapter : data) total += static_cast<int>(chapter->levels.size());
+  if (total == 0) return;
+  uniqueLevel = (level - 1) % total + 1;
+
+  const auto firstChapterSize = static_cast<int>(data[0]->levels.size());
+  const bool isIce = uniqueLevel > firstChapterSize;
+  const std::vector<LevelData>& levels = data[isIce ? 1 : 0]->levels;
+  themeController->SetTheme(isIce ? SceneTheme::Ice : SceneTheme::Dark);
+  chapterId = isIce ? 2 : 1;
+  currentChapterLevel = isIce ? uniqueLevel - firstChapterSize : uniqueLevel;
+  maxChapterLevel = static_cast<int>(levels.size());
+  _stageData = levels.at(static_cast<std::size_t>(currentChapterLevel - 1)).level;
+}
+
+void StageController::LevelStartEvent() {
+  const int attempt = Increased(Preferences().GetInt(PreferenceKeys::AttemptCount, 0));
+  Preferences().Write(PreferenceKeys::AttemptCount, attempt);
+}
+
+void StageController::LevelCompleteEvent() { Preferences().Write(PreferenceKeys::AttemptCount, 0); }
+
+void StageController::CompleteLevel() {
+  OnLevelComplete();
+  LevelCompleteEvent();
+  Preferences().Write(PreferenceKeys::PlayerLevel, Increased(level));
+}
+
+std::string StageController::GetWaveProgressText() const {
+  return fmt::format("Stage {} / {}", stage + 1, WaveCount());
+}
+
+void StageController::OnStageFailed() {
+  for (const Ref<BaseEnemyController>& enemy : enemies) enemy->gameIsFinished = true;
+  _objectPoolService->Flush();
+}
+
+void StageController::OnReviveRwSuccess(const RectTransform& rect) {
+  PushBackAllEnemies(rect);
+  for (const Ref<BaseEnemyController>& enemy : enemies) enemy->gameIsFinished = false;
+}
+
+void StageController::PushBackAllEnemies(const RectTransform& rect) {
+  pushBackController.Instantiate().Initialize(rect, *wallPivotPoint);
+}
+
+void StageController::SlowDownAllEnemies(const RectTransform& rect) {
+  slowSnowController.Instantiate().Initialize(rect, *scenePivotPoint, [self = Ref(this)] { self->SlowAllEnemies(); });
+}
+
+void StageController::SlowAllEnemies() {
+  for (const Ref<BaseEnemyController>& enemy : enemies) enemy->SlowWithTime(SlowSkillSeconds);
+}
+
+void StageController::EnemyStateForTutorial(bool tutorialState) {
+  for (const Ref<BaseEnemyController>& enemy : enemies) {
+    tutorialState ? enemy->StopForTutorial() : enemy->ActivateForTutorial();
+  }
+}
+
+}  // namespace game
