@@ -1,4 +1,6 @@
 // An enemy's attacks, the hits that it takes, and its death.
+#include <utility>
+
 #include "engine/physics/Physics.h"
 #include "game/battle/BaseEnemyController.h"
 #include "game/battle/PlayerController.h"
