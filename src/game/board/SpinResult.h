@@ -3,11 +3,9 @@
 
 #include <vector>
 
-#include "game/core/Prelude.h"
+#include "game/board/SpinOutcome.h"
 
 namespace game {
-
-class BaseItem;
 
 struct PaidItem {
   Ref<BaseItem> item;
@@ -17,7 +15,6 @@ struct PaidItem {
 // Upper row first, and each row from left to right.
 using PaidItems = std::vector<PaidItem>;
 
-// Three or more items of one kind on one paying row, from left to right.
-using JackpotLine = std::vector<Ref<BaseItem>>;
+PaidItems ScanPaylines(const SpinOutcome& outcome, int slotUpgradeCount);
 
 }  // namespace game
