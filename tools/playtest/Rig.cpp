@@ -1,12 +1,12 @@
 #include "playtest/Rig.h"
 
 #include "content/assets/Loaders.h"
+#include "platform/storage/UserFolder.h"
 
 namespace playtest {
 
 const Resources& GameResources() {
-  static const Resources resources = content::LoadResources(
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/reelwall/assets");
+  static const Resources resources = content::LoadResources(platform::AssetsFolder());
   return resources;
 }
 
@@ -51,5 +51,12 @@ void Rig::Hold(Vec2 point, float seconds) {
   Pointer::Current().Release(point);
   Step();
 }
+
+platform::OffscreenRenderer& Rig::GetRenderer() {
+  if (!_renderer) _renderer.emplace(platform::AssetsFolder().parent_path());
+  return *_renderer;
+}
+
+void Rig::Screenshot(const std::filesystem::path& png, int width, int height) { Picture(width, height).SavePng(png); }
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "engine/device/HeadlessDevices.h"
 #include "game/core/Prelude.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace playtest {
 
@@ -49,10 +50,16 @@ class Rig {
   void Tap(const Component& target) { Tap(ScreenPointOf(target)); }
   void Hold(Vec2 point, float seconds);
 
+  // The real renderer, off screen. It starts on first use.
+  platform::OffscreenRenderer& GetRenderer();
+  platform::Bitmap Picture(int width = 540, int height = 960) { return GetRenderer().Capture({width, height}); }
+  void Screenshot(const std::filesystem::path& png, int width = 540, int height = 960);
+
  private:
   LogCapture _capture;
   std::uint64_t _runs = 0;
   std::optional<app::App> _app;
+  std::optional<platform::OffscreenRenderer> _renderer;
 };
 
 }  // namespace playtest

@@ -1,0 +1,48 @@
+// A frame's textured triangles, back to front. Collecting them takes no GL.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/Prelude.h"
+
+namespace platform {
+
+struct FlatVertex {
+  Vec4 position;  // In clip space.
+  Vec2 source;    // In the atlas.
+  Vec4 color;     // As Premultiplied gives it.
+};
+
+// Light that only adds is colour with no alpha, so both kinds of blending share a draw call.
+inline Vec4 Premultiplied(Color color, float additive = 0) {
+  const float alpha = glm::clamp(color.a, 0.0f, 1.0f);
+  return {color.r * alpha, color.g * alpha, color.b * alpha, alpha * (1 - additive)};
+}
+
+struct DrawList {
+  // One draw call.
+  struct Batch {
+    int count = 0;
+    bool testsDepth = false;
+  };
+
+  std::vector<FlatVertex> vertices;
+  std::vector<Batch> batches;
+  bool testsDepth = false;  // Whether models can hide what is added next.
+
+  void AddConvex(std::span<const FlatVertex> corners) {
+    if (batches.empty() || batches.back().testsDepth != testsDepth) batches.push_back({0, testsDepth});
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+      vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+      batches.back().count += 3;
+    }
+  }
+
+  void Clear() {
+    vertices.clear();
+    batches.clear();
+  }
+};
+
+}  // namespace platform

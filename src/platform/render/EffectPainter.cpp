@@ -1,0 +1,107 @@
+#include "platform/render/EffectPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+// A ground quad sorts as if it lay this deep, which puts it first.
+constexpr float GroundDepth = 2 * View::FarClip;
+// In world units, the most that a standing quad is brought forward so that the ground does not cut it.
+constexpr float LongestLift = 8;
+
+// The quad's own right and up, in view space, one unit long.
+std::pair<Vec3, Vec3> AxesOf(const Quad& quad, const View& view) {
+  Vec3 right(1, 0, 0);
+  Vec3 up(0, 1, 0);
+  if (quad.facing == Facing::Ground) {
+    right = view.worldToView[0];
+    up = view.worldToView[2];
+  } else if (quad.facing == Facing::Along) {
+    const Vec2 along = Normalized(Vec2(view.worldToView * Vec4(quad.direction, 0)));
+    if (along != Vec2(0)) return {{along.y, -along.x, 0}, {along, 0}};
+  }
+  const float sine = std::sin(glm::radians(quad.angle));
+  const float cosine = std::cos(glm::radians(quad.angle));
+  return {right * cosine + up * sine, up * cosine - right * sine};
+}
+
+}  // namespace
+
+void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCanvases, PatchCache& patches) {
+  _quads.clear();
+  _sheets.clear();
+  _turns.clear();
+  _painted = 0;
+  for (const QuadRenderer* renderer : QuadRenderer::AllLive()) {
+    const auto holdsIt = [&](const Canvas* canvas) { return renderer->GetTransform().IsWithin(canvas->GetTransform()); };
+    if (std::ranges::none_of(screenCanvases, holdsIt)) renderer->AppendQuads(_quads);
+  }
+  for (const Quad& quad : _quads) AddQuad(quad, view, patches);
+  for (const TrailRenderer* trail : TrailRenderer::AllLive()) AddTrail(*trail, view, patches);
+  std::ranges::stable_sort(_turns, std::greater(), &Turn::depth);
+}
+
+void EffectPainter::PaintBeyond(float depth, DrawList& list) {
+  list.testsDepth = true;
+  for (; _painted < _turns.size() && _turns[_painted].depth > depth; ++_painted) {
+    list.AddConvex(_sheets[_turns[_painted].sheet]);
+  }
+}
+
+void EffectPainter::AddQuad(const Quad& quad, const View& view, PatchCache& patches) {
+  const Vec3 center = view.ToView(quad.position);
+  const Vec2 half = quad.size / 2.0f;
+  const float radius = glm::length(half);
+  if (quad.sprite == nullptr || quad.color.a <= 0 || radius <= 0 || !view.Sees(center, radius)) return;
+  const Vec2 scale = glm::abs(quad.size) / quad.sprite->size * view.PixelsPerUnit(center.z);
+  const Patch* patch = patches.OfParticle(*quad.sprite, std::max(scale.x, scale.y));
+  if (patch == nullptr) return;
+
+  // Scaling about the camera changes a quad's depth and not its place in the picture.
+  const bool stands = quad.facing != Facing::Ground;
+  const float nearer = stands ? 1 - std::min(radius, LongestLift) / std::max(center.z, 2 * LongestLift) : 1;
+  const std::pair<Vec3, Vec3> axes = AxesOf(quad, view);
+  const Vec4 color = Premultiplied(quad.color, quad.additive);
+  const auto corner = [&](float x, float y) {
+    const Vec3 point = center + axes.first * (x * half.x) + axes.second * (y * half.y);
+    const Vec2 source = patch->source.Center() + patch->source.Size() * Vec2(x, y) / 2.0f;
+    return FlatVertex{view.viewToClip * Vec4(point * nearer, 1), source, color};
+  };
+  Add({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, stands ? center.z : GroundDepth);
+}
+
+void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, PatchCache& patches) {
+  const auto& points = trail.Points();
+  if (trail.sprite == nullptr || points.size() < 2) return;
+  const float pixelWidth = trail.width * view.PixelsPerUnit(view.ToView(points.back().position).z);
+  const Patch* patch = patches.OfParticle(*trail.sprite, pixelWidth / trail.sprite->size.y);
+  if (patch == nullptr) return;
+
+  std::array<FlatVertex, 2> previous;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const bool isJoined = i > 0 && !points[i].isStart;
+    const bool goesOn = i + 1 < points.size() && !points[i + 1].isStart;
+    const Vec3 way = points[goesOn ? i + 1 : i].position - points[isJoined ? i - 1 : i].position;
+    const Vec3 center = view.ToView(points[i].position);
+    const float youth = std::clamp(1 - points[i].age / trail.lifetime, 0.0f, 1.0f);
+    const Vec3 across =
+        Normalized(glm::cross(center, Vec3(view.worldToView * Vec4(way, 0)))) * (trail.width * youth / 2);
+    const float sourceX = Lerp(patch->source.min.x, patch->source.max.x, youth);
+    const Vec4 color = Premultiplied(trail.color.WithAlpha(trail.color.a * youth), trail.additive);
+    const std::array edge{FlatVertex{view.viewToClip * Vec4(center - across, 1), {sourceX, patch->source.min.y}, color},
+                          FlatVertex{view.viewToClip * Vec4(center + across, 1), {sourceX, patch->source.max.y}, color}};
+    if (isJoined && center.z > View::NearClip) Add({previous[0], edge[0], edge[1], previous[1]}, center.z);
+    previous = edge;
+  }
+}
+
+void EffectPainter::Add(const Sheet& sheet, float depth) {
+  _turns.push_back({depth, _sheets.size()});
+  _sheets.push_back(sheet);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/render/Gl.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+// The first line of what the driver has to say about a shader or a program.
+std::string Complaint(GLuint name, decltype(glGetShaderInfoLog) getLog) {
+  std::array<char, 256> log{};
+  getLog(name, log.size(), nullptr, log.data());
+  const std::string text = log.data();
+  return text.substr(0, text.find('\n'));
+}
+
+void AttachShader(GLuint program, GLenum kind, const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw GraphicsError(fmt::format("Cannot read the shader {}", path));
+  const std::string source(std::istreambuf_iterator<char>(file), {});
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // It lasts as long as the program.
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_FALSE) throw GraphicsError(fmt::format("{}: {}", path, Complaint(shader, glGetShaderInfoLog)));
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::filesystem::path& stem) : _name(glCreateProgram()) {
+  AttachShader(_name, GL_VERTEX_SHADER, stem.string() + ".vert");
+  AttachShader(_name, GL_FRAGMENT_SHADER, stem.string() + ".frag");
+  glLinkProgram(_name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    throw GraphicsError(fmt::format("{}: {}", stem.string(), Complaint(_name, glGetProgramInfoLog)));
+  }
+}
+
+void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
+}
+
+}  // namespace platform

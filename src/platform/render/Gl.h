@@ -1,0 +1,59 @@
+// Owners for OpenGL's objects. Each needs its context to be current for as long as it lives.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/Prelude.h"
+
+namespace platform {
+
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class GlObject {
+ public:
+  GlObject() { Generate(1, &_name); }
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+  ~GlObject() { Delete(1, &_name); }
+
+  GLuint Name() const { return _name; }
+
+ private:
+  GLuint _name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+
+class GlProgram {
+ public:
+  // From `stem`.vert and `stem`.frag. Throws GraphicsError.
+  explicit GlProgram(const std::filesystem::path& stem);
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram() { glDeleteProgram(_name); }
+
+  void Use() const { glUseProgram(_name); }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
+
+ private:
+  GLuint _name;
+};
+
+// Describes `count` floats at `offset` in each vertex of the bound buffer.
+void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
+
+// An offset into a bound buffer, in the form that OpenGL takes it.
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/render/OffscreenRenderer.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+// The display is shared by all threads, and so is left open for the process.
+class OffscreenRenderer::Context {
+ public:
+  Context() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    static constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (eglInitialize(_display, nullptr, nullptr) == EGL_TRUE) {
+      _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Version);
+    }
+    if (_context == EGL_NO_CONTEXT) throw GraphicsError("OpenGL ES 3 is not available off screen");
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context);
+  }
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  ~Context() {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(_display, _context);
+    eglReleaseThread();
+  }
+
+ private:
+  EGLDisplay _display;
+  EGLContext _context = EGL_NO_CONTEXT;
+};
+
+OffscreenRenderer::OffscreenRenderer(const std::filesystem::path& share)
+    : _context(std::make_unique<Context>()), _renderer(std::make_unique<Renderer>(share)) {}
+
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+int OffscreenRenderer::Draw(PixelSize size) {
+  _renderer->Draw(size);
+  glFinish();
+  return _renderer->DrawCalls();
+}
+
+Bitmap OffscreenRenderer::Capture(PixelSize size) { return _renderer->Draw(size).Read(); }
+
+}  // namespace platform

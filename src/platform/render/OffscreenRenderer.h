@@ -1,0 +1,31 @@
+// The renderer with a context of its own, which needs no display: for screenshots, tests and benchmarks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/Bitmap.h"
+
+namespace platform {
+
+class Renderer;
+
+// For the thread that made it, which can have one at a time.
+class OffscreenRenderer {
+ public:
+  // `share` holds the font and the assets. Throws GraphicsError.
+  explicit OffscreenRenderer(const std::filesystem::path& share);
+  ~OffscreenRenderer();
+
+  // Draws the current world and waits until that is done. Returns the number of draw calls.
+  int Draw(PixelSize size);
+  Bitmap Capture(PixelSize size);
+
+ private:
+  class Context;
+
+  std::unique_ptr<Context> _context;
+  std::unique_ptr<Renderer> _renderer;
+};
+
+}  // namespace platform
