@@ -38,6 +38,7 @@ ItemVisuals FindVisuals(const DataNode& node, const ItemLevelData& level, const 
   const ItemVisuals visuals{resources.Find<Sprite>("items/" + name),
                             resources.Find<Template<ItemVisualEffects>>("Items/Effects/" + name)};
   if (visuals.icon == nullptr) node.Fail(fmt::format("there is no sprite items/{}", name));
+  if (visuals.effect == nullptr) node.Fail(fmt::format("there is no template Items/Effects/{}", name));
   return visuals;
 }
 

@@ -1,6 +1,7 @@
 #include "content/assets/Loaders.h"
 
 #include "content/assets/ItemLoader.h"
+#include "content/templates/ProjectileTemplates.h"
 #include "content/templates/TutorialTemplate.h"
 
 namespace content {
@@ -21,6 +22,7 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   LoadEffects(assets, resources);
 
   // Rules.
+  AddProjectileTemplates(resources);
   LoadItems(assets, resources);
 
   // Templates.

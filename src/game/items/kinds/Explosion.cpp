@@ -1,0 +1,28 @@
+#include "game/items/kinds/Explosion.h"
+
+#include "game/items/BaseItem.h"
+#include "game/items/kinds/Areas.h"
+
+namespace game {
+namespace {
+
+void SpecialPowerUse(const Projectile& bomb) {
+  bomb.PlayHitSound();
+  bomb.BurstAt(bomb.enemy->GetTransform().Position() + Vec3(0, 1, 0));
+  const float radius = ExplosionRadius(bomb.data->level);
+  for (const auto& other : BaseItem::GetEnemiesOnRadius(*bomb.enemy, radius, BaseItem::AllEnemies, false)) {
+    bomb.Strike(*other);
+  }
+}
+
+}  // namespace
+
+void ExplosiveImpact(const Projectile& bomb) {
+  bomb.HideChild();
+  bomb.ShowHit(true);  // The ordinary hit effect is the explosion.
+  bomb.Strike(*bomb.enemy);
+  if (bomb.isSpecial) SpecialPowerUse(bomb);
+  bomb.Discard();
+}
+
+}  // namespace game
