@@ -16,7 +16,7 @@ std::string TargetPhrase(TargetTypeEnum target) {
     case TargetTypeEnum::Economy: return "your coins";
     case TargetTypeEnum::Random: return "a random enemy";
     case TargetTypeEnum::Closest: return "the closest enemy";
-    case TargetTypeEnum::Ranged: return "ranged enemies first";
+    case TargetTypeEnum::Ranged: return "the first enemy, or a closer ranged one";
     case TargetTypeEnum::TotalHealthHighest: return "the toughest enemy";
     case TargetTypeEnum::TotalHealthLowest: return "the frailest enemy";
     case TargetTypeEnum::CurrentHealthHighest: return "the healthiest enemy";

@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 // Where the drawing has its fingertip, as a share of its rectangle.
-constexpr Vec2 Fingertip{50.0f / 280, 1 - 22.0f / 320};
+constexpr Vec2 Fingertip{54.0f / 280, 1 - 20.0f / 320};
 // The arrow is 90 high and reaches 26 into the body.
 constexpr float BodyAboveTip = 64;
 
