@@ -1,0 +1,113 @@
+#include "platform/window/SdlWindow.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <string_view>
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr int IconWidth = 128;
+constexpr int TitleBarAllowance = 48;
+
+// The screen's own size, or less to fit the desktop.
+PixelSize FirstSize() {
+  const PixelSize natural(engine::ScreenSize);
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return natural;
+  return Viewport(glm::min(natural, PixelSize(desktop.w, desktop.h - TitleBarAllowance))).size;
+}
+
+SDL_Window* OpenWindow(const char* title) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer has its own.
+  const PixelSize size = FirstSize();
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+// Left to itself SDL tries every driver, some of them noisily, and settles for one that shows nothing.
+// The SDL_VIDEODRIVER variable still overrides this.
+const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11"; }
+
+}  // namespace
+
+SdlWindow::Video::Video() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw GraphicsError(fmt::format("There is no display to open a window on ({})", reason));
+  }
+}
+
+SdlWindow::Video::~Video() { SDL_Quit(); }
+
+SdlWindow::SdlWindow(const char* title)
+    : _window(OpenWindow(title), SDL_DestroyWindow),
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!_context) throw GraphicsError(fmt::format("This display has no OpenGL ES 3 ({})", SDL_GetError()));
+  const PixelSize smallest(engine::ScreenSize / 3.0f);
+  SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+void SdlWindow::Show(const engine::Sprite& icon) {
+  Bitmap picture = RasterizeSvg(icon, IconWidth);
+  SDL_SetWindowIcon(_window.get(), picture.AsSurface().get());
+  SDL_ShowWindow(_window.get());
+}
+
+void SdlWindow::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    if (event.type == SDL_QUIT) _wasClosed = true;
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    _input.Handle(event, CurrentViewport(), size);
+  }
+}
+
+void SdlWindow::Present(Renderer& renderer) {
+  const Viewport viewport = CurrentViewport();
+  renderer.Draw(viewport.size).CopyToWindow(viewport.corner);
+  SDL_GL_SwapWindow(_window.get());
+}
+
+bool SdlWindow::IsMinimized() const {
+  return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+engine::RefreshRate SdlWindow::GetRefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+  // A virtual display reports 0.
+  return mode.refresh_rate > 0 ? engine::RefreshRate{static_cast<std::uint32_t>(mode.refresh_rate), 1}
+                               : engine::RefreshRate{};
+}
+
+void SdlWindow::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond > 0) _targetFrameRate = framesPerSecond;
+}
+
+void SdlWindow::SetKeepAwake(bool keepAwake) { (keepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)(); }
+
+Viewport SdlWindow::CurrentViewport() const {
+  PixelSize pixels;
+  SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+  return Viewport(pixels);
+}
+
+}  // namespace platform

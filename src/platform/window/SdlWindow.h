@@ -1,0 +1,55 @@
+// The game's window, with its OpenGL ES context. It starts SDL and ends it, so it must outlive the other SDL devices.
+#pragma once
+
+#include <memory>
+
+#include "engine/device/Devices.h"
+#include "engine/graphics/Sprite.h"
+#include "platform/window/PointerInput.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Renderer;
+
+class SdlWindow final : public engine::Display {
+ public:
+  // Hidden until Show. Throws GraphicsError.
+  explicit SdlWindow(const char* title);
+
+  void Show(const engine::Sprite& icon);
+  // Passes input on to the current world.
+  void HandleEvents();
+  // Draws the current world.
+  void Present(Renderer& renderer);
+
+  bool WasClosed() const { return _wasClosed; }
+  bool IsMinimized() const;
+  int TargetFrameRate() const { return _targetFrameRate; }
+
+  engine::RefreshRate GetRefreshRate() const override;
+  Rect GetSafeArea() const override { return {Vec2(0), engine::ScreenSize}; }
+  void SetTargetFrameRate(int framesPerSecond) override;
+  void SetKeepAwake(bool keepAwake) override;
+  void SetMultiTouch(bool enabled) override { _input.multiTouch = enabled; }
+
+ private:
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+  };
+
+  Viewport CurrentViewport() const;
+
+  Video _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+  PointerInput _input;
+  int _targetFrameRate = 60;
+  bool _wasClosed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "content/kit/UiKit.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/QuadRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/storage/UserFolder.h"
+#include "support/WorldTest.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using content::AddRect;
+using content::Place;
+
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+Sprite Drawing(const std::string& shapes) {
+  return {"drawing", R"(<svg width="100" height="100">)" + shapes + "</svg>", {100, 100}};
+}
+
+// A camera at the origin, and a canvas at 85 in front of black. Five canvas units make a pixel.
+class RendererTest : public WorldTest {
+ protected:
+  static constexpr PixelSize Size{360, 640};
+
+  RectTransform& AddCanvas(float distance, int sortingOrder) {
+    RectTransform& rect = RectTransform::Create("Canvas");
+    auto& added = rect.GetObject().AddComponent<Canvas>();
+    added.AttachToCamera(camera, distance);
+    added.sortingOrder = sortingOrder;
+    return rect;
+  }
+
+  Image& AddImage(RectTransform& parent, Place place, Color color) {
+    auto& image = AddRect(parent, "Image", place).GetObject().AddComponent<Image>();
+    image.sprite = &square;
+    image.color = color;
+    return image;
+  }
+
+  void Draw() { picture = renderer.Capture(Size); }
+
+  // As 0xRRGGBB, at a point of the canvas.
+  int At(float x, float y) const {
+    const Pixel pixel = picture.At(Size.x / 2 + static_cast<int>(x / 5), Size.y / 2 - static_cast<int>(y / 5));
+    return pixel.r << 16 | pixel.g << 8 | pixel.b;
+  }
+
+  // Around all that is not black, in canvas units.
+  Rect Painted() const {
+    Rect bounds{Vec2(1e6f), Vec2(-1e6f)};
+    for (int y = 0; y < Size.y; ++y) {
+      for (int x = 0; x < Size.x; ++x) {
+        if (picture.At(x, y).r < 64) continue;
+        const Vec2 point = Vec2(x - Size.x / 2, Size.y / 2 - y - 1) * 5.0f;
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point + 5.0f)};
+      }
+    }
+    return bounds;
+  }
+
+  const Sprite square = Drawing(R"(<rect width="100" height="100" fill="#fff"/>)");
+  const Model cube{.shapes = {Shape{.size = Vec3(6), .color = Green, .topColor = Green, .emissive = 1}}};
+  Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
+  RectTransform& canvas = AddCanvas(85, 0);
+  OffscreenRenderer renderer{AssetsFolder().parent_path()};
+  Bitmap picture;
+};
+
+TEST_F(RendererTest, NestedMasksCutARotatedImage) {
+  RectTransform& outer = AddRect(canvas, "Outer", {.size = {400, 400}});
+  RectTransform& inner = AddRect(outer, "Inner", {.at = {200, 0}, .size = {400, 1000}});
+  for (RectTransform* rect : {&outer, &inner}) rect->GetObject().AddComponent<RectMask>();
+  AddImage(inner, {.size = {2000, 2000}}, Red).GetRect().SetLocalRotation(Euler({0, 0, 30}));
+  Draw();
+  EXPECT_EQ(Painted().min, Vec2(0, -200));
+  EXPECT_EQ(Painted().max, Vec2(200, 200));
+}
+
+TEST_F(RendererTest, FillsGrowFromTheLeftAndFromTheBottom) {
+  Image& bar = AddImage(canvas, {.size = {800, 400}}, Red);
+  bar.SetFillAmount(0.25f);
+  Draw();
+  EXPECT_EQ(Painted().min, Vec2(-400, -200));
+  EXPECT_EQ(Painted().max, Vec2(-200, 200));
+  bar.fillMethod = FillMethod::Vertical;
+  Draw();
+  EXPECT_EQ(Painted().max, Vec2(400, -100));
+}
+
+TEST_F(RendererTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
+  Sprite frame = Drawing(R"(<rect width="100" height="100" fill="#f00"/>
+                            <rect x="30" y="30" width="40" height="40" fill="#00f"/>)");
+  frame.border = {45, 45, 45, 45};
+  Image& image = AddImage(canvas, {.size = {1000, 1000}}, White);
+  image.sprite = &frame;
+  Draw();
+  EXPECT_EQ(At(485, 0), 0xFF0000);
+  EXPECT_EQ(At(455, 0), 0x0000FF);
+
+  image.GetRect().SetSizeDelta({1000, 40});
+  Draw();
+  EXPECT_EQ(Painted().Size(), Vec2(1000, 40));
+}
+
+TEST_F(RendererTest, ModelsAndQuadsPassInFrontOfACanvasAndBehindIt) {
+  AddImage(canvas, content::Stretch(), Red);
+  Image& cover = AddImage(AddCanvas(40, 10), content::Stretch(), White);
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &square, .size = Vec2(6), .color = Blue};
+
+  struct Case {
+    float depth;
+    bool isCovered;
+    int model;
+    int quad;
+  };
+  for (const Case& expected : {Case{70, false, 0x00FF00, 0x0000FF}, Case{100, false, 0xFF0000, 0xFF0000},
+                               Case{70, true, 0xFFFFFF, 0xFFFFFF}}) {
+    model.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, 720, expected.depth}));
+    sprite.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, 240, expected.depth}));
+    cover.SetEnabled(expected.isCovered);
+    Draw();
+    EXPECT_EQ(At(0, 800), expected.model) << expected.depth;
+    EXPECT_EQ(At(0, -800), expected.quad) << expected.depth;
+  }
+}
+
+TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {
+  auto& label = AddRect(canvas, "Label", {.size = {600, 300}}).GetObject().AddComponent<Label>();
+  label.text = "Merge two items of one kind to make a stronger one";
+  label.fontSize = 200;
+  for (const bool wraps : {false, true}) {
+    label.wraps = wraps;
+    Draw();
+    EXPECT_TRUE(label.GetRect().LocalRect().Contains(Painted().min)) << wraps;
+    EXPECT_TRUE(label.GetRect().LocalRect().Contains(Painted().max)) << wraps;
+    EXPECT_GT(Painted().Size().x, 450) << wraps;
+    EXPECT_EQ(Painted().Size().y > 150, wraps);
+  }
+}
+
+TEST_F(RendererTest, AMaterialAddsABandOutsideAndAClockwiseRimInside) {
+  AddImage(canvas, {.size = {1000, 1000}}, Red).material =
+      std::make_shared<Material>(Material{.outlineColor = Blue, .progressColor = Green, .progressBorder = 0.6f});
+  Draw();
+  EXPECT_EQ(At(0, 0), 0xFF0000);
+  EXPECT_EQ(At(540, 0), 0x0000FF);
+  EXPECT_EQ(At(350, 0), 0x00FF00);
+  EXPECT_EQ(At(-100, -350), 0x00FF00);
+  EXPECT_EQ(At(-350, 0), 0xFF0000);
+}
+
+TEST_F(RendererTest, AFullAtlasMakesRoomWithoutMissingAFrame) {
+  const std::vector<Sprite> sprites(12, square);
+  Image& image = AddImage(canvas, {.size = {3200, 3200}}, Red);
+  for (const Sprite& sprite : sprites) {
+    image.sprite = &sprite;
+    Draw();
+    EXPECT_EQ(At(0, 0), 0xFF0000);
+  }
+}
+
+TEST_F(RendererTest, ManyCopiesOfAModelShareDrawCallsAndAllShow) {
+  for (int i = 0; i < 300; ++i) {
+    auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+    model.model = &cube;
+    model.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, i == 299 ? 720 : 240, 100}));
+  }
+  EXPECT_LE(renderer.Draw(Size), 2);
+  Draw();
+  EXPECT_EQ(At(0, 800), 0x00FF00);
+}
+
+}  // namespace
+}  // namespace platform
