@@ -67,6 +67,7 @@ class BaseItem : public BaseDraggableObject, public IBaseItemInterface {
   void LockItem(bool status);
 
   virtual void SetVisuals();
+  static std::string OutlinePath(ItemRarityEnum rarity);
   // A fresh copy, so that every item shines alone.
   std::shared_ptr<Material> GetMaterialByRarity() const;
   void MaxLevelPopup();
@@ -93,6 +94,8 @@ class BaseItem : public BaseDraggableObject, public IBaseItemInterface {
 
  private:
   void ShowNewLevel();
+  Vec3 RestingScale();
+  int MaxSeenLevel() const;
 
   const ItemScriptableData* _itemScriptableData = nullptr;
   Ref<ILocalSaveService> _localSaveService;
