@@ -2,6 +2,7 @@
 
 #include "content/assets/ItemLoader.h"
 #include "content/templates/ProjectileTemplates.h"
+#include "content/templates/ItemTemplates.h"
 #include "content/templates/TutorialTemplate.h"
 
 namespace content {
@@ -27,6 +28,7 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
 
   // Templates.
   AddTutorialTemplate(resources);
+  AddItemResources(resources);
 
   return resources;
 }

@@ -36,7 +36,6 @@ class IBaseItemInterface {
 
 class BaseItem : public BaseDraggableObject, public IBaseItemInterface {
  public:
-  static constexpr int EnemyLayerId = 6;
   // As the `count` of an area query.
   static constexpr int AllEnemies = -1;
 

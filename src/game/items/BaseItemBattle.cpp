@@ -15,7 +15,8 @@ using Enemies = std::vector<Ref<BaseEnemyController>>;
 
 Enemies EnemiesWithin(Vec3 center, float radius) {
   Enemies enemies;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(center, radius, LayerMask(BaseItem::EnemyLayerId))) {
+  const std::uint32_t layers = LayerMask(BaseEnemyController::EnemyLayerId);
+  for (const Ref<Collider>& collider : Physics::OverlapSphere(center, radius, layers)) {
     if (const auto enemy = collider->GetObject().GetComponent<BaseEnemyController>()) enemies.push_back(enemy);
   }
   return enemies;
