@@ -1,0 +1,15 @@
+// The wall on the field, and its two gauges on the machine.
+#pragma once
+
+#include "content/kit/Prelude.h"
+#include "game/battle/PlayerController.h"
+
+namespace content {
+
+// At the world's origin, along x.
+PlayerController& BuildWall(CameraController& cameraController);
+
+// Fills `parent`, wires them to the player, and returns the health gauge.
+RectTransform& BuildWallGauges(RectTransform& parent, PlayerController& player);
+
+}  // namespace content
