@@ -1,5 +1,7 @@
 #include "content/assets/Loaders.h"
 
+#include "content/assets/CampaignLoader.h"
+#include "content/templates/EnemyTemplates.h"
 #include "content/assets/ItemLoader.h"
 #include "content/templates/ProjectileTemplates.h"
 #include "content/templates/ItemTemplates.h"
@@ -25,6 +27,8 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   // Rules.
   AddProjectileTemplates(resources);
   LoadItems(assets, resources);
+  AddEnemyTemplates(resources);
+  LoadCampaign(assets, resources);
 
   // Templates.
   AddTutorialTemplate(resources);

@@ -98,6 +98,10 @@ void FallingBodies::Step(float dt) {
       box.body.activate();
       box.body.applyCentralImpulse(ToBullet(push));
     }
+    if (const Vec3 spin = std::exchange(box.owner->_pendingSpin, Vec3(0)); spin != Vec3(0)) {
+      box.body.activate();
+      box.body.setAngularVelocity(box.body.getAngularVelocity() + ToBullet(spin));
+    }
     // A body that has shrunk away is in nobody's way.
     if (box.owner->GetTransform().LocalScale() == Vec3(0) && box.body.isInWorld()) {
       _simulation->world.removeRigidBody(&box.body);

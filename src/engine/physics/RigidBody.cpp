@@ -16,12 +16,16 @@ void RigidBody::AddForce(Vec3 acceleration) {
   if (!_kinematic) _pendingVelocity += acceleration * FallingBodies::StepSeconds;
 }
 
+void RigidBody::AddTorque(Vec3 acceleration) {
+  if (!_kinematic) _pendingSpin += acceleration * FallingBodies::StepSeconds;
+}
+
 void RigidBody::OnEnable() {
   if (!_kinematic) World::Current().Get<FallingBodies>().Add(*this);
 }
 
 void RigidBody::OnDisable() {
-  _pendingVelocity = Vec3(0);
+  _pendingVelocity = _pendingSpin = Vec3(0);
   World::Current().Get<FallingBodies>().Remove(*this);
 }
 

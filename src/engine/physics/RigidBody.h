@@ -15,6 +15,8 @@ class RigidBody : public Component {
 
   // Accelerates a falling body, whatever its mass, for one physics step of 0.02 s.
   void AddForce(Vec3 acceleration);
+  // The same for its spin, in radians a second squared about the world's axes.
+  void AddTorque(Vec3 acceleration);
 
  private:
   friend class FallingBodies;
@@ -24,6 +26,7 @@ class RigidBody : public Component {
 
   bool _kinematic = true;
   Vec3 _pendingVelocity{0};
+  Vec3 _pendingSpin{0};
 };
 
 }  // namespace engine

@@ -15,6 +15,12 @@ void SetLoose(RigidBody& piece, bool loose) {
   piece.SetKinematic(!loose);
 }
 
+// The drop's own push would leave a stone lying within the wall's outline; this makes it hop clear, end over end.
+void Toss(RigidBody& piece, Random& random) {
+  piece.AddForce({random.Range(-200, 200), random.Range(450, 700), random.Range(-150, 0)});
+  piece.AddTorque({random.Range(-400, -150), random.Range(-150, 150), random.Range(-200, 200)});
+}
+
 }  // namespace
 
 void BreakableWall::Initialize(float currentHealth, float maxHealth) {
@@ -70,6 +76,7 @@ void BreakableWall::DropPiece() {
   RigidBody& piece = TakeNextPiece();
   SetLoose(piece, true);
   piece.AddForce(DropForce);
+  Toss(piece, _random);
   for (std::size_t i = 0; i < debrisParticle.size(); ++i) {
     debrisParticle[i]->GetTransform().SetPosition(piece.GetTransform().Position());
     debrisParticle[i]->Emit(debrisEmitCount[i]);

@@ -49,6 +49,7 @@ class BreakableWall : public Component {
 
   std::vector<Pose> _startingPoses;  // Of breakableRigids.
   Tween _materialTween;
+  Random _random = World::Current().NewRandom();
 };
 
 }  // namespace game
