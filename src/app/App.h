@@ -6,6 +6,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/scene/World.h"
+#include "sdk/Sdks.h"
 
 namespace app {
 
@@ -14,6 +15,8 @@ struct AppOptions {
   engine::BuildFlags buildFlags;
   // Where the analytics records go. With none, they are dropped.
   std::filesystem::path dataFolder;
+  // Called before start-up, with the local stand-ins in place: it may adjust them or put others in.
+  std::function<void(sdk::Sdks&)> setUpSdks;
   // A test may put a smaller scene in its place.
   std::function<void()> gameScene = content::BuildGameScene;
 };

@@ -3,6 +3,7 @@
 #include "content/assets/CampaignLoader.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/assets/ItemLoader.h"
+#include "content/templates/HouseAds.h"
 #include "content/templates/ProjectileTemplates.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/TutorialTemplate.h"
@@ -24,6 +25,9 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   // Effects.
   LoadEffects(assets, resources);
 
+  // Settings.
+  LoadAdSettings(assets, resources);
+
   // Rules.
   AddProjectileTemplates(resources);
   LoadItems(assets, resources);
@@ -31,6 +35,7 @@ engine::Resources LoadResources(const std::filesystem::path& assets) {
   LoadCampaign(assets, resources);
 
   // Templates.
+  AddHouseAdTemplates(resources);
   AddTutorialTemplate(resources);
   AddItemResources(resources);
 

@@ -16,6 +16,8 @@ engine::Resources LoadResources(const std::filesystem::path& assets);
 void LoadPalette(const std::filesystem::path& assets, engine::Resources& resources);
 void LoadSprites(const std::filesystem::path& assets, engine::Resources& resources);
 
+void LoadAdSettings(const std::filesystem::path& assets, engine::Resources& resources);
+
 void LoadSounds(const std::filesystem::path& assets, engine::Resources& resources);
 
 void LoadModels(const std::filesystem::path& assets, engine::Resources& resources);

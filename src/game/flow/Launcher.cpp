@@ -4,6 +4,10 @@
 #include "game/services/ObjectPoolService.h"
 #include "game/services/SoundService.h"
 #include "game/services/TutorialService.h"
+#include "game/services/ads/AdSDKService.h"
+#include "game/services/ads/AdSDKServiceContainer.h"
+#include "game/services/analytics/AnalyticsService.h"
+#include "sdk/Sdks.h"
 
 namespace game {
 
@@ -14,6 +18,7 @@ void Launcher::OnCreate() {
   display.SetMultiTouch(false);
   display.SetKeepAwake(true);
   ServiceLocator::Initialize();
+  sdk::Sdks::Current().secondAnalytics->Start();
   InitializeServices();
 }
 
@@ -21,10 +26,16 @@ void Launcher::InitializeServices() {
   ServiceLocator& locator = ServiceLocator::Instance();
   const auto saveService = std::make_shared<LocalSaveService>();
   locator.Register<ILocalSaveService>(saveService);
+  locator.Register<IAnalyticsService>(std::make_shared<AnalyticsService>());
+  locator.Register<IAdSDKService>(std::make_shared<AdSDKService>(InstantiateAdSDKServiceContainer()));
   locator.Register<IObjectPoolService>(std::make_shared<ObjectPoolService>(InstantiateObjectPoolServiceContainer()));
   locator.Register<ISoundService>(std::make_shared<SoundService>(InstantiateSoundServiceContainer()));
   locator.Register<ITutorialService>(
       std::make_shared<TutorialService>(InstantiateTutorialServiceContainer(), *saveService));
+}
+
+AdSDKServiceContainer& Launcher::InstantiateAdSDKServiceContainer() {
+  return Keep(GameObject::Create("AdSDKServiceContainer")).AddComponent<AdSDKServiceContainer>();
 }
 
 Transform& Launcher::InstantiateObjectPoolServiceContainer() {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AdSDKServiceContainer;
 class SoundServiceContainer;
 class TutorialServiceContainer;
 
@@ -19,6 +20,7 @@ class Launcher : public Component {
  private:
   void OnCreate() override;
   void InitializeServices();
+  AdSDKServiceContainer& InstantiateAdSDKServiceContainer();
   Transform& InstantiateObjectPoolServiceContainer();
   SoundServiceContainer& InstantiateSoundServiceContainer();
   TutorialServiceContainer& InstantiateTutorialServiceContainer();
