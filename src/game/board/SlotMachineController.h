@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/AudioClip.h"
 #include "game/board/SpinResult.h"
 
 namespace game {
@@ -13,7 +12,6 @@ namespace game {
 class AutoSpinTutorialController;
 class ColumnController;
 class GamePlayEconomyController;
-class ISoundService;
 class ITutorialService;
 class SlotMachineEffects;
 class SpinButtonAnimation;
@@ -21,13 +19,14 @@ class SpinButtonHoldController;
 class SpinController;
 class StageController;
 struct GamePlaySaveData;
-struct ItemsScriptable;
 
 class SlotMachineController : public Component {
  public:
   static constexpr int PushBackCost = 7;
   static constexpr int SlowDownCost = 4;
+  static constexpr int OfferedEnergy = 15;
   static constexpr float BoardScale = 1.15f;   // The machine's, while it is being loaded; in battle it is 1.
+  static constexpr float SocketScaleX = 1.25f;  // Of the spin button's background, in battle.
   static constexpr float OfferHiddenX = -300;  // Anchored; the energy offer shows at 0.
 
   // When the reels have stopped in a battle that is still on, with the spin power.
@@ -79,9 +78,9 @@ class SlotMachineController : public Component {
   void HoldSpinButton();
 
  private:
-  static constexpr float EnergyPerSecond = 0.18f;
-
   enum TutorialStep { SpinLesson = 8, SlowLesson = 11, PushBackLesson = 12, LessonsLearnt = 13 };
+
+  static int StoredLevel();
 
   void OnSlotUpgradeCounterChanged(int counter);
   void SlotUpgradeAnimation(int upgradeLevel);
@@ -108,6 +107,7 @@ class SlotMachineController : public Component {
   void NoteSpinForTutorial();
   Task ShakeSpinButton(std::chrono::milliseconds delay);
   Task TeachSkill(int cost, Ref<Button> button, std::string text);
+  void EndLesson();
   void WithdrawLesson();
   void ExplainAutoSpinOnce();
   void HoldBattle(bool held);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/HudPlane.h"
 #include "game/services/ISoundService.h"
 
 namespace game {
@@ -103,10 +104,7 @@ Image& CoinAnimator::GetCointImage() {
 }
 
 Vec3 CoinAnimator::SessionTargetUIPosition(Vec3 worldPosition) const {
-  const Camera& camera = *Camera::Main();
-  const Vec2 screenPoint = camera.WorldToScreenPoint(worldPosition);
-  const float distance = glm::distance(camera.GetTransform().Position(), GetTransform().Position());
-  return camera.ScreenToWorldPoint({screenPoint, distance});
+  return ProjectToHudPlane(worldPosition, GetTransform());
 }
 
 Vec2 CoinAnimator::RandomDirection() { return Normalized(Vec2{_random.Range(-1, 1), _random.Range(-1, 1)}); }

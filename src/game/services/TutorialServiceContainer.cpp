@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 constexpr float BobHeight = 50;
+constexpr float PulseScale = 1.5f;
 constexpr float ScreenMargin = 20;
 // From the body's side to where its lower edge is straight enough to carry the arrow.
 constexpr float ArrowInset = 110;
@@ -26,7 +27,7 @@ void TutorialServiceContainer::ClickTutorial(Ref<Transform> target, float delay,
   PlaceHand(CanvasPointOf(*target) + offset);
   _scaleSequence = BackAndForth(Tween::Scale(handImage, 1, 0.5f), delay);
   // Being the later of the two, the pulse has the last word from the moment it starts.
-  _sequence = BackAndForth(Tween::Scale(handImage, 1.5f, 0.5f), delay + 0.5f);
+  _sequence = BackAndForth(Tween::Scale(handImage, PulseScale, 0.5f), delay + 0.5f);
 }
 
 void TutorialServiceContainer::ShowBubbleTutorial(Ref<Transform> target, std::string text, float delay, Vec2 offset) {
@@ -74,6 +75,9 @@ void TutorialServiceContainer::PlaceHand(Vec2 point) {
   _sequence.Kill(true);
   handImage->SetLocalScale(0);
   handImage->SetLocalPosition({point, 0});
+  // The hand hangs below its fingertip: where there is no room for that, it points from the side.
+  const bool fitsBelow = point.y + handImage->LocalRect().min.y * PulseScale > -Canvas::ReferenceSize.y / 2;
+  handImage->SetLocalRotation(fitsBelow ? NoRotation : Euler({0, 0, 65}));
   handImage->GetObject().SetActive(true);
 }
 

@@ -1,0 +1,12 @@
+// The desk under the reels: the skills on the left, the spin button in the middle, the energy on the right.
+#pragma once
+
+#include "content/scenes/Stage.h"
+#include "game/board/SlotMachineController.h"
+
+namespace content {
+
+// Fills stage.deck, and wires its parts to `machine`.
+void BuildControlDesk(const Stage& stage, SlotMachineController& machine);
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "game/battle/PushBackController.h"
+#include "game/battle/SlowSnowController.h"
+#include "game/board/MachineTest.h"
+#include "game/services/ads/IAdSDKService.h"
+
+namespace game {
+namespace {
+
+// Keeps the request, for the test to answer.
+struct HeldAds final : IAdSDKService {
+  int requests = 0;
+  std::function<void()> reward;
+
+  void ShowInterstitialAd() override {}
+  void ShowBannerAd() override {}
+  void HideBannerAd() override {}
+  void ShowRewardedAd(std::string_view /*placement*/, std::function<void(const AdInfo&)> /*onDisplayed*/,
+                      std::function<void()> onSuccess, std::function<void()> /*onFailed*/) override {
+    ++requests;
+    reward = std::move(onSuccess);
+  }
+};
+
+class SlotMachineEnergyTest : public MachineTest {
+ protected:
+  float OfferX() const { return machine->energyRvButton->GetRect().AnchoredPosition().x; }
+};
+
+TEST_F(SlotMachineEnergyTest, ChargesOnlyInBattleAndFasterWithUpgrades) {
+  struct Case {
+    int upgrades;
+    std::string rate;
+    float afterTenSeconds;
+  };
+  for (const Case& charge : {Case{0, "0.18/s", 1.8f}, Case{20, "0.48/s", 4.776f}}) {
+    run.energyUpgradeCount = charge.upgrades;
+    Open();
+    EXPECT_EQ(machine->SpinEnergy(), 0);
+    machine->ChangeGamePlayState(true);
+    Run(10);
+    EXPECT_EQ(machine->spinEnergyMultiplierText->text, charge.rate);
+    EXPECT_NEAR(std::stof(machine->spinEnergyText->text) + machine->spinEnergyFill->FillAmount(),
+                charge.afterTenSeconds, 0.01f);
+    EndBattle();
+    EXPECT_EQ(machine->spinEnergyText->text, "0");
+  }
+}
+
+TEST_F(SlotMachineEnergyTest, EachSkillOpensAtItsCostAndSpendsIt) {
+  Open();
+  BeginBattle();
+  ChargeTo(3.9f);
+  EXPECT_FALSE(machine->slowDownButton->interactable);
+  ChargeTo(6.9f);
+  EXPECT_FALSE(machine->pushBackButton->interactable);
+
+  Tap(*machine->slowDownButton);
+  EXPECT_NEAR(machine->SpinEnergy(), 2.9f, 0.02f);
+  EXPECT_TRUE(GetWorld().Find<SlowSnowController>());
+  EXPECT_FALSE(machine->slowDownButton->interactable);
+
+  ChargeTo(7);
+  Tap(*machine->pushBackButton);
+  EXPECT_NEAR(machine->SpinEnergy(), 0, 0.02f);
+  EXPECT_TRUE(GetWorld().Find<PushBackController>());
+}
+
+TEST_F(SlotMachineEnergyTest, TheOfferPaysOnceABattleFromTheThirdLevel) {
+  Open(1);
+  BeginBattle();
+  EXPECT_EQ(OfferX(), SlotMachineController::OfferHiddenX);
+
+  Open(3);
+  const auto ads = std::make_shared<HeldAds>();
+  ServiceLocator::Instance().Unregister<IAdSDKService>();
+  ServiceLocator::Instance().Register<IAdSDKService>(ads);
+  BeginBattle();
+  Tap(*machine->energyRvButton);  // Closed early: the offer stands.
+  Tap(*machine->energyRvButton);
+  ASSERT_EQ(ads->requests, 2);
+
+  ads->reward();
+  Tap(*machine->energyRvButton);
+  EXPECT_EQ(ads->requests, 2);
+  EXPECT_LT(machine->SpinEnergy(), 1);
+  Run(1);
+  EXPECT_EQ(machine->spinEnergyText->text, "15");
+  EXPECT_EQ(OfferX(), SlotMachineController::OfferHiddenX);
+
+  EndBattle();
+  BeginBattle();
+  Tap(*machine->energyRvButton);
+  EXPECT_EQ(ads->requests, 3);
+}
+
+}  // namespace
+}  // namespace game

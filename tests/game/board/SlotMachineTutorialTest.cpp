@@ -1,0 +1,118 @@
+#include "game/board/AutoSpinTutorialController.h"
+#include "game/board/MachineTest.h"
+#include "game/services/TutorialServiceContainer.h"
+
+namespace game {
+namespace {
+
+class SlotMachineTutorialTest : public MachineTest {
+ protected:
+  TutorialServiceContainer& Hints() { return *GetWorld().Find<TutorialServiceContainer>(); }
+  bool HandShows() { return Hints().handImage->IsLive(); }
+  std::string Bubble() { return Hints().bubbleText->IsLive() ? Hints().bubbleText->text : ""; }
+  bool AcceptsASpin() {
+    Tap(*machine->spinButton);
+    return machine->IsSpinning();
+  }
+};
+
+TEST_F(SlotMachineTutorialTest, TheFirstSpinEndsItsLessonHoweverSoonItComes) {
+  for (const float hesitation : {0.0f, 1.0f}) {
+    Open(1, 8);
+    BeginBattle();
+    Run(hesitation);
+    EXPECT_EQ(HandShows(), hesitation > 0);
+    EXPECT_FALSE(machine->spinEnergyTransform->IsLive());
+    Tap(*machine->spinButton);
+    Run(1);
+    EXPECT_EQ(TutorialStep(), 9);
+    EXPECT_FALSE(HandShows());
+  }
+}
+
+TEST_F(SlotMachineTutorialTest, RemindsAnIdleBeginnerFiveSecondsAfterTheLatestSpin) {
+  Open(1, 8);
+  BeginBattle();
+  const auto shakes = [&] { return machine->spinButton->GetTransform().LocalRotation() != NoRotation; };
+  Tap(*machine->spinButton);
+  Run(4);
+  Tap(*machine->spinButton);
+  EXPECT_FALSE(RunUntil(shakes, 4.9f));
+  EXPECT_TRUE(RunUntil(shakes, 0.3f));
+}
+
+TEST_F(SlotMachineTutorialTest, EachSkillLessonHoldsTheBattleUntilItsSkillIsUsed) {
+  Open(1, 11);
+  BeginBattle();
+  EXPECT_EQ(machine->spinEnergyMultiplierText->text, "0.66/s");
+  Run(10);
+  EXPECT_EQ(Bubble(), "Use freeze skill to slow down enemies!");
+  EXPECT_NEAR(machine->SpinEnergy(), 4, 0.02f);
+  EXPECT_FALSE(AcceptsASpin());
+
+  Tap(*machine->slowDownButton);
+  EXPECT_TRUE(AcceptsASpin());
+  EXPECT_FALSE(machine->slowDownButton->interactable);
+  Run(15);
+  EXPECT_EQ(Bubble(), "Use wind skill to push back enemies!");
+
+  Tap(*machine->pushBackButton);
+  EXPECT_EQ(TutorialStep(), ITutorialService::Finished);
+  EXPECT_FALSE(HandShows());
+  EXPECT_TRUE(AcceptsASpin());
+}
+
+TEST_F(SlotMachineTutorialTest, ALessonIsWithdrawnWithItsBattleAndComesAgain) {
+  Open(1, 11);
+  BeginBattle();
+  Run(10);
+  EndBattle();
+  EXPECT_FALSE(HandShows());
+  EXPECT_EQ(Bubble(), "");
+
+  BeginBattle();
+  EXPECT_TRUE(AcceptsASpin());
+  Run(10);
+  EXPECT_EQ(Bubble(), "Use freeze skill to slow down enemies!");
+  machine->OnLevelFailedOrComplete();
+  EXPECT_FALSE(HandShows());
+  EXPECT_EQ(TutorialStep(), 11);
+}
+
+TEST_F(SlotMachineTutorialTest, ALessonThatABattleNeverReachedIsNotLeftWaiting) {
+  Open(1, 11);
+  BeginBattle();
+  EndBattle();
+  Resolve<ITutorialService>()->SetTutorialStepCompleted();
+  BeginBattle();
+  ChargeTo(5);
+  EXPECT_FALSE(HandShows());
+  ChargeTo(7);
+  EXPECT_EQ(Bubble(), "Use wind skill to push back enemies!");
+}
+
+TEST_F(SlotMachineTutorialTest, AutoSpinIsExplainedInTheFirstBattleOfTheFirstAttemptAtLevelTwo) {
+  Open(2);
+  const AutoSpinTutorialController& popup = *machine->autoSpinTutorialController;
+  BeginBattle();
+  Run(2);
+  Tap(popup);
+  Run(1);
+  ASSERT_TRUE(popup.IsLive()) << "It cannot be tapped away unread";
+  EXPECT_EQ(machine->SpinEnergy(), 0);
+  Tap(popup);
+  Run(0.3f);
+  EXPECT_TRUE(AcceptsASpin());
+
+  EndBattle();
+  BeginBattle();
+  EXPECT_FALSE(popup.IsLive());
+
+  devices.preferences.Write(PreferenceKeys::AttemptCount, 2);
+  Open(2);
+  BeginBattle();
+  EXPECT_TRUE(AcceptsASpin());
+}
+
+}  // namespace
+}  // namespace game
