@@ -7,7 +7,7 @@ namespace {
 void AddLevelButtons(ItemInfoPopup& page) {
   for (int i = 0; i < MaxItemLevel; ++i) {
     const float x = 410 * static_cast<float>(i - 1);
-    Button& button = AddButton(*page.panel, "LevelButton", "ui/buttonWhite", {.at = {x, 270}, .size = {410, 430}});
+    Button& button = AddButton(*page.panel, "LevelButton", "ui/card", {.at = {x, 270}, .size = {410, 430}});
     page.itemButtons.emplace_back(button);
     page.buttonImage.push_back(button.targetImage);
     page.icons.emplace_back(AddImage(button, "icons/question", {.at = {0, 12}, .size = {320, 320}}));
@@ -40,8 +40,8 @@ ItemInfoPopup& BuildPage(Ref<Transform> parent) {
   }
   page.levelColors = {Paint("iron"), Paint("blueLight"), Paint("gold")};
   page.backGroundColor = Paint("ink").WithAlpha(0.75f);
-  page.activeColor = Paint("goldLight");
-  page.disactiveColor = Paint("stoneLight");
+  page.activeColor = Paint("blueLight");
+  page.disactiveColor = Paint("creamDark");
   page.questionMark = &Load<Sprite>("icons/question");
 
   page.backgroundImage = AddBackdrop(page, Clear);

@@ -94,6 +94,20 @@ TEST_F(DragTest, DropRules) {
   }
 }
 
+TEST_F(DragTest, AnItemTakenBackOutOfItsSlotIsNeverSavedInBothPlaces) {
+  StartBoard({{"Axe1", "Axe1"}, {}});
+  DragItem(*this, OnTray(0), Slot(0, 2));
+  Run(0.5f);
+  DragItem(*this, InSlot(0, 2), ScreenSize * 0.9f);
+  Run(0.5f);
+  EXPECT_EQ(announced.back(), (Layout{{"Axe1", "Axe1"}, {}}));
+
+  DragItem(*this, OnTray(0), Slot(0, 2));
+  Run(0.5f);
+  DragItem(*this, InSlot(0, 2), OnTray(0));
+  EXPECT_EQ(announced.back(), (Layout{{"Axe2"}, {}}));
+}
+
 TEST_F(DragTest, TheSlotThatLightsUpIsTheOneUnderTheIconAllOverTheMachine) {
   StartBoard({{"Sword1"}, {}}, 3);
   BaseItem& item = OnTray(0);
@@ -151,11 +165,10 @@ TEST_F(DragTest, AnItemSeatedWhileItIsStillGrowingEndsAtSlotSize) {
   StartBoard();
   tray->SpawnItem();
   Run(0.1f);
-  BaseItem& item = OnTray(1);
-  ASSERT_TRUE(LiftItem(*this, item));
-  CarryItem(*this, item, Slot(1, 3));
-  LetGo(*this);
+  ASSERT_TRUE(LiftItem(*this, OnTray(1)));
+  Pointer::Current().Release(ScreenPointOf(Slot(1, 3)));
   Run(1);
+  EXPECT_EQ(CurrentLayout().slots.size(), 1);
   ExpectBoardAtRest();
 }
 
