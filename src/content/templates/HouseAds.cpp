@@ -21,9 +21,9 @@ Canvas& AddCanvas(Ref<Transform> parent, std::string name, int sortingOrder) {
 }
 
 void AddPoster(const Canvas& canvas, HouseCard& card) {
-  AddBackdrop(canvas, Paint("nightDark"));
-  AddImage(canvas, "ui/glowSoft", {{0, 250}, {3400, 3800}}, Paint("purpleDark"));
-  card.rays = AddImage(canvas, "ui/glowRays", {{0, 250}, {4200, 4200}}, Paint("purpleLight").WithAlpha(0.3f)).GetRect();
+  AddBackdrop(canvas, Paint("purpleDark"));
+  AddImage(canvas, "ui/glowSoft", {{0, 250}, {3400, 3800}}, Paint("purple"));
+  card.rays = AddImage(canvas, "ui/glowRays", {{0, 250}, {5200, 5200}}, Paint("purpleLight").WithAlpha(0.6f)).GetRect();
   AddImage(canvas, "ui/logo", {{0, 1030}});
   card.artButton = AddButton(canvas, "Art", "ui/adArt", {{0, -30}, {1400, 1400}});
   card.artButton->showsPress = false;
@@ -31,7 +31,7 @@ void AddPoster(const Canvas& canvas, HouseCard& card) {
 }
 
 void AddTopRow(const Canvas& canvas, HouseCard& card) {
-  const Image& tag = AddImage(canvas, "ui/pill", {{170, -150}, {200, 110}, Anchor::TopLeft}, White.WithAlpha(0.2f));
+  const Image& tag = AddImage(canvas, "ui/pill", {{170, -150}, {200, 110}, Anchor::TopLeft}, White);
   AddLabel(tag, "AD", 64, Stretch());
   card.closeButton = AddButton(canvas, "Close", "ui/buttonRed", {{-160, -160}, {190, 190}, Anchor::TopRight});
   AddImage(*card.closeButton, "icons/close", {{0, 8}, {116, 116}});
