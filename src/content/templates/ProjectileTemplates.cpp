@@ -5,7 +5,7 @@
 #include "content/kit/SceneKit.h"
 #include "game/data/ItemScriptableData.h"
 #include "game/items/ItemVisualEffects.h"
-#include "game/items/kinds/Areas.h"
+#include "game/data/SpecialPowerRules.h"
 
 namespace content {
 namespace {
@@ -35,6 +35,8 @@ struct Look {
 };
 
 using enum ItemTypeEnum;
+using namespace SpecialPowerRules;
+
 // The spear and the dagger scale their child visual, and the dagger turns it: their models make up for that.
 constexpr Look Looks[] = {
     {.type = Sword, .trail = "steelLight", .flying = "sparkle", .hit = "hit", .specialHit = "crit"},
@@ -48,7 +50,7 @@ constexpr Look Looks[] = {
      .specialHit = "drainHit"},
     {.type = Dynamite, .trail = "orange", .trailWidth = 1.2f, .flying = "fuse", .flyingAt = 2.4f, .hit = "explosion", .specialHit = "hit",
      .hitRadius = ExplosionRadius},
-    {.type = Molotov, .mount = OnItsBack, .trail = "orange", .hit = "fireArea", .hitRadius = FireRadius,
+    {.type = Molotov, .mount = OnItsBack, .trail = "orange", .hit = "fireArea", .hitRadius = BurnRadius,
      .splash = "fireSplash"},
     {.type = Missle, .trail = "orangeLight", .flying = "exhaust", .flyingAt = -2.4f, .hit = "explosion", .specialHit = "hit",
      .hitRadius = ExplosionRadius},

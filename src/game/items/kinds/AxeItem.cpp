@@ -1,11 +1,10 @@
 // The axe. Its special power makes the enemy bleed; the special value is the damage of one tick.
+#include "game/data/SpecialPowerRules.h"
 #include "game/items/kinds/Flight.h"
 #include "game/items/kinds/ItemKinds.h"
 
 namespace game {
 namespace {
-
-constexpr int BleedTicks = 4;
 
 // More and larger drops from a larger enemy.
 void SprayDrops(const Projectile& axe) {
@@ -17,7 +16,7 @@ void SprayDrops(const Projectile& axe) {
 }
 
 Task SpecialPowerUse(ItemVisualEffects& /*owner*/, Projectile axe) {
-  for (int tick = 0; tick < BleedTicks; ++tick) {
+  for (int tick = 0; tick < SpecialPowerRules::BleedTicks; ++tick) {
     co_await Delay(1000ms);
     if (!axe.enemy || !axe.enemy->IsAlive()) break;
     SprayDrops(axe);

@@ -1,7 +1,7 @@
 #include "game/items/kinds/Explosion.h"
 
 #include "game/items/BaseItem.h"
-#include "game/items/kinds/Areas.h"
+#include "game/data/SpecialPowerRules.h"
 
 namespace game {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 void SpecialPowerUse(const Projectile& bomb) {
   bomb.PlayHitSound();
   bomb.BurstAt(bomb.enemy->GetTransform().Position() + Vec3(0, 1, 0));
-  const float radius = ExplosionRadius(bomb.data->level);
+  const float radius = SpecialPowerRules::ExplosionRadius(bomb.data->level);
   for (const auto& other : BaseItem::GetEnemiesOnRadius(*bomb.enemy, radius, BaseItem::AllEnemies, false)) {
     bomb.Strike(*other);
   }

@@ -1,17 +1,15 @@
 // The fire bottle. It does no damage itself; its special power sets the ground alight.
-#include "game/items/kinds/Areas.h"
+#include "game/data/SpecialPowerRules.h"
 #include "game/items/kinds/Flight.h"
 #include "game/items/kinds/ItemKinds.h"
 
 namespace game {
 namespace {
 
-constexpr int BurnTicks = 5;
-
 // The scene's, since the visual is gone before the last tick.
 Task SpecialPowerAttackIterator(Scene& /*owner*/, Projectile bottle, Vec3 position) {
-  const float radius = FireRadius(bottle.data->level);
-  for (int tick = 0; tick < BurnTicks; ++tick) {
+  const float radius = SpecialPowerRules::BurnRadius(bottle.data->level);
+  for (int tick = 0; tick < SpecialPowerRules::BurnTicks; ++tick) {
     co_await Delay(1000ms);
     for (const auto& enemy : BaseItem::GetEnemiesOnRadius(position, radius, BaseItem::AllEnemies)) bottle.Strike(*enemy);
   }

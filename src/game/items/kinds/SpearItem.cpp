@@ -1,5 +1,5 @@
 // The spear. Its special power is a whirl that hits the enemies around; the special value multiplies that damage.
-#include "game/items/kinds/Areas.h"
+#include "game/data/SpecialPowerRules.h"
 #include "game/items/kinds/Flight.h"
 #include "game/items/kinds/ItemKinds.h"
 
@@ -9,7 +9,7 @@ namespace {
 void HitAround(const Projectile& spear) {
   const int damage =
       static_cast<int>(spear.spinPower * (spear.SpecialValue() * static_cast<float>(spear.data->stats.power)));
-  const float radius = WhirlRadius(spear.data->level);
+  const float radius = SpecialPowerRules::WhirlRadius(spear.data->level);
   for (const auto& other : BaseItem::GetEnemiesOnRadius(*spear.enemy, radius, BaseItem::AllEnemies, false)) {
     Tween::DelayedCall(other, 0.25f, [other, damage] { other->TakeDamage(damage, false, true); });
   }
