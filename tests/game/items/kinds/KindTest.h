@@ -33,6 +33,7 @@ class KindTest : public BattleTest {
         hits.push_back({static_cast<int>(i), static_cast<int>(damage), Elapsed(), isCritical});
       });
     }
+    wall->GetHealthPivotWorldPosition();  // Made on first use; it would upset a count of objects.
     Run(1.5f);
   }
 
