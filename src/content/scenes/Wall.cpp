@@ -44,7 +44,7 @@ std::vector<Stone> LayStones() {
           .model = isMerlon ? "wall/merlon" : Blocks[static_cast<std::size_t>(random.Next(0, Blocks.size()))],
           .position = {x, BaseHeight + height * CourseHeight + size.y / 2, 0},
           .size = size,
-          .modelSize = isMerlon ? Vec3(3.4f, 2.2f, 4) : Vec3(6.2f, 2.85f, 3.9f),
+          .modelSize = isMerlon ? Vec3(3.4f, 2.2f, 4) : Vec3(6.4f, 3, 4),
           .firmness = 0.9f * std::cos(0.21f * x + 0.5f) + random.Range(0, 0.5f) - height,
       });
     }

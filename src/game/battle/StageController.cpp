@@ -11,6 +11,7 @@
 #include "game/economy/GamePlayEconomyController.h"
 #include "game/services/IObjectPoolService.h"
 #include "game/services/ITutorialService.h"
+#include "game/services/analytics/AnalyticsExtensions.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,10 @@ constexpr float SlowSkillSeconds = 5;
 
 // A stored counter may hold anything.
 int Increased(int counter) { return counter < std::numeric_limits<int>::max() ? counter + 1 : counter; }
+
+ExtraData DetailsOf(const StageController& stage) {
+  return {{"levelUniqueID", stage.uniqueLevel}, {"chapter_id", stage.chapterId}, {"stage_count", stage.WaveCount()}};
+}
 
 }  // namespace
 
@@ -60,9 +65,15 @@ void StageController::SetStageData() {
 void StageController::LevelStartEvent() {
   const int attempt = Increased(Preferences().GetInt(PreferenceKeys::AttemptCount, 0));
   Preferences().Write(PreferenceKeys::AttemptCount, attempt);
+  AnalyticsExtensions::Fire(LevelEventArgs{.LevelNum = level, .AttemptNum = attempt}, LevelEventTypeEnum::Start,
+                            DetailsOf(*this));
 }
 
-void StageController::LevelCompleteEvent() { Preferences().Write(PreferenceKeys::AttemptCount, 0); }
+void StageController::LevelCompleteEvent() {
+  const int attempt = Preferences().GetInt(PreferenceKeys::AttemptCount, 1);
+  Preferences().Write(PreferenceKeys::AttemptCount, 0);
+  AnalyticsExtensions::Fire(LevelCompleteEventArgs({.LevelNum = level, .AttemptNum = attempt}), DetailsOf(*this));
+}
 
 void StageController::CompleteLevel() {
   OnLevelComplete();

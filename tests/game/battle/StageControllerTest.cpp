@@ -3,6 +3,7 @@
 
 #include "game/battle/WaveRules.h"
 #include "support/BattleTest.h"
+#include "support/RecordedEvents.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,23 @@ TEST_F(StageControllerTest, OnlyAFreshStartCountsAsAnAttempt) {
   StartBattlefield(&save);
   EXPECT_EQ(Stored(PreferenceKeys::AttemptCount), 2);
   EXPECT_EQ(stage->stage, stage->WaveCount() - 1);
+}
+
+TEST_F(StageControllerTest, ReportsTheStartAndTheCompletionWithTheStoredAndThePlayedLevel) {
+  const auto events = sdk::RecordedEvents::Install(options);
+  preferences->Write(PreferenceKeys::PlayerLevel, 7);
+  preferences->Write(PreferenceKeys::AttemptCount, 2);
+  StartLevel({{.enemies = {Entry(Kind())}}});
+  Run(1);
+  stage->SendWaveEnemies();
+  KillAllUntil(levelsCleared);
+  Run(1);
+  std::vector<std::string> reports;
+  for (const sdk::RecordedEvent& event : events->second) {
+    reports.push_back(fmt::format("{} {} {} {} {} {}", event.name, event["LevelNum"], event["AttemptNum"],
+                                  event["levelUniqueID"], event["chapter_id"], event["stage_count"]));
+  }
+  EXPECT_THAT(reports, ElementsAre("LevelStart 7 3 1 1 1", "LevelCompleted 7 3 1 1 1"));
 }
 
 TEST_F(StageControllerTest, PlacesAWaveOneByOneWithTheBossLastInTheCentre) {
