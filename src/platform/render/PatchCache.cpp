@@ -32,7 +32,9 @@ const Patch* PatchCache::OfSprite(const engine::Sprite& sprite, float scale, Spr
   const float side = LongerSide(sprite);
   const float wanted = std::max(scale * (side * scale < FineSpriteLimit ? 1.05f : 0.8f), SmallestSprite / side);
   const float stepped = _naturalScale * std::exp2(std::ceil(std::log2(wanted / _naturalScale)));
-  const float chosen = std::min(stepped, static_cast<float>(_atlas.Side()) / 2 / side);
+  // A glow that is stretched over the screen stays coarse: two patches of half the atlas's side would not fit in it.
+  const float halfAtlas = static_cast<float>(_atlas.Side()) / 2 / side;
+  const float chosen = std::min({stepped, std::max(_naturalScale, 0.48f * halfAtlas), halfAtlas});
   const int width = std::max(static_cast<int>(std::lround(sprite.size.x * chosen)), 1);
 
   const auto [entry, isNew] = _sprites.try_emplace({&sprite, width, look});
