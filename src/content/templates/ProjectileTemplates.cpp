@@ -4,8 +4,8 @@
 
 #include "content/kit/SceneKit.h"
 #include "game/data/ItemScriptableData.h"
-#include "game/items/ItemVisualEffects.h"
 #include "game/data/SpecialPowerRules.h"
+#include "game/items/ItemVisualEffects.h"
 
 namespace content {
 namespace {
@@ -16,7 +16,7 @@ constexpr Vec3 OnItsBack{90, 0, 0};
 
 struct Look {
   ItemTypeEnum type;
-  float size = 1.3f;        // Of the model, within the child visual.
+  float size = 1.15f;       // Of the model, within the child visual.
   Vec3 turn{0};             // Of the model, within the child visual.
   Vec3 mount{0};            // Turns the child visual's frame, and so the axis about which it spins.
   std::string_view ammo;    // If set, the child visual is this model, and the item's own model holds it.
@@ -27,6 +27,7 @@ struct Look {
   // Effects, below "item/".
   std::string_view flying;
   float flyingAt = 0;  // Along the model's z.
+  float flyingSize = 1;
   std::string_view hit;
   std::string_view specialHit;
   float (*hitRadius)(int level) = nullptr;
@@ -38,30 +39,33 @@ using enum ItemTypeEnum;
 using namespace SpecialPowerRules;
 
 // The spear and the dagger scale their child visual, and the dagger turns it: their models make up for that.
+// The shuriken is tilted, or it would be seen edge-on as it comes down.
+// clang-format off
 constexpr Look Looks[] = {
     {.type = Sword, .trail = "steelLight", .flying = "sparkle", .hit = "hit", .specialHit = "crit"},
-    {.type = Axe, .size = 1.5f, .trail = "redLight", .hit = "bleed", .specialHit = "hit"},
+    {.type = Axe, .size = 1.3f, .turn = {0, 40, 0}, .trail = "redLight", .hit = "bleed", .specialHit = "hit"},
     {.type = Bow, .ammo = "Arrow", .trail = "greenLight", .trailWidth = 1.2f, .hit = "hit"},
     {.type = CrossBow, .ammo = "Bolt", .trail = "orangeLight", .trailWidth = 1.5f, .hit = "hit"},
-    {.type = Shuriken, .size = 1.2f, .trail = "blueLight", .hit = "hit"},
-    {.type = Spear, .size = 0.95f, .trail = "steelLight", .trailWidth = 3, .trailAt = 1.8f, .flying = "sparkle",
-     .hit = "hit", .specialHit = "whirl", .specialRadius = WhirlRadius},
+    {.type = Shuriken, .size = 1.1f, .mount = {-40, 0, 0}, .trail = "blueLight", .hit = "hit"},
+    {.type = Spear, .size = 0.68f, .trail = "steelLight", .trailWidth = 3, .trailAt = 1.4f, .flying = "sparkle",
+     .flyingSize = 0.4f, .hit = "hit", .specialHit = "whirl", .specialRadius = WhirlRadius},
     {.type = Dagger, .size = 0.6f, .turn = {0, 90, 0}, .trail = "purpleLight", .trailWidth = 1.6f, .hit = "drain",
      .specialHit = "drainHit"},
-    {.type = Dynamite, .trail = "orange", .trailWidth = 1.2f, .flying = "fuse", .flyingAt = 2.4f, .hit = "explosion", .specialHit = "hit",
-     .hitRadius = ExplosionRadius},
+    {.type = Dynamite, .turn = {0, 180, 0}, .trail = "orange", .trailWidth = 1.2f, .flying = "fuse", .flyingAt = 2.4f,
+     .hit = "explosion", .specialHit = "hit", .hitRadius = ExplosionRadius},
     {.type = Molotov, .mount = OnItsBack, .trail = "orange", .hit = "fireArea", .hitRadius = BurnRadius,
      .splash = "fireSplash"},
-    {.type = Missle, .trail = "orangeLight", .flying = "exhaust", .flyingAt = -2.4f, .hit = "explosion", .specialHit = "hit",
-     .hitRadius = ExplosionRadius},
-    {.type = Baseball, .size = 1.4f, .trail = "cream", .hit = "bonk"},
-    {.type = SnowBall, .trail = "ice", .trailWidth = 3, .flying = "snowDust", .hit = "frost"},
-    {.type = Shield, .size = 1.1f, .turn = OnItsBack},
-    {.type = BodyArmor, .size = 1.1f, .turn = OnItsBack},
-    {.type = Glove, .size = 1.1f, .turn = OnItsBack},
-    {.type = HealthPotion, .size = 1.1f, .turn = OnItsBack},
-    {.type = CoinPurse, .size = 1.1f, .turn = OnItsBack},
+    {.type = Missle, .trail = "orangeLight", .flying = "exhaust", .flyingAt = -2.4f, .hit = "explosion",
+     .specialHit = "hit", .hitRadius = ExplosionRadius},
+    {.type = Baseball, .size = 1.2f, .trail = "cream", .hit = "bonk"},
+    {.type = SnowBall, .size = 1.05f, .trail = "ice", .trailWidth = 3, .flying = "snowDust", .hit = "frost"},
+    {.type = Shield, .size = 0.95f, .turn = OnItsBack},
+    {.type = BodyArmor, .size = 0.95f, .turn = OnItsBack},
+    {.type = Glove, .size = 0.95f, .turn = OnItsBack},
+    {.type = HealthPotion, .size = 0.95f, .turn = OnItsBack},
+    {.type = CoinPurse, .size = 0.95f, .turn = OnItsBack},
 };
+// clang-format on
 
 Transform& AddItemModel(const Transform& parent, std::string_view name, const Look& look, int level) {
   Transform& model = AddModel(parent, fmt::format("items/{}{}", name, level)).GetTransform();
@@ -109,7 +113,8 @@ ItemVisualEffects& BuildProjectile(Ref<Transform> parent, const Look& look, int 
   Transform& model = AddItemModel(child, look.ammo.empty() ? name : look.ammo, look, level);
   if (!look.ammo.empty()) {
     AddItemModel(visual, name, look, level).SetLocalPosition({0, -0.4f, 0});
-    effects.childTemplate = {"Arrow", [&look, level](Ref<Transform> on) -> Transform& { return BuildArrow(on, look, level); }};
+    effects.childTemplate = {"Arrow",
+                             [&look, level](Ref<Transform> on) -> Transform& { return BuildArrow(on, look, level); }};
   }
 
   // On the visual it can fade after the child is hidden; but a bolt and a whirling spear leave the visual's centre.
@@ -121,7 +126,7 @@ ItemVisualEffects& BuildProjectile(Ref<Transform> parent, const Look& look, int 
   effects.specialHitParticle =
       AddItemEffect(effects, look.specialHit, look.specialRadius != nullptr ? look.specialRadius(level) : 1);
   effects.projectileParticle = AddItemEffect(effects, look.splash);
-  if (const Ref<ParticleSystem> flying = AddItemEffect(model, look.flying, 1 / look.size)) {
+  if (const Ref<ParticleSystem> flying = AddItemEffect(model, look.flying, look.flyingSize / look.size)) {
     flying->GetTransform().SetLocalPosition({0, 0, look.flyingAt});
     effects.projectileParticle = flying;
   }
