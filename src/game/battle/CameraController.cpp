@@ -3,6 +3,7 @@
 namespace game {
 
 void CameraController::SwitchCamera(bool isPlaying) {
+  _isPlaying = isPlaying;
   const CameraMode& mode = isPlaying ? playScreen : slotScreen;
   const float delay = isPlaying ? 0 : 3;
   Tween::KillAll(GetTransform());
@@ -30,7 +31,7 @@ Task CameraController::Shake() {
     shakeDuration = 0;
     isShaking = false;
   }
-  SwitchCamera(true);
+  SwitchCamera(_isPlaying);
 }
 
 Vec3 NearPlanePointOver(const Transform& target) {

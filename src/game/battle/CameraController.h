@@ -22,11 +22,13 @@ class CameraController : public Component {
 
   // To the battle pose at once, or to the board pose after three seconds.
   void SwitchCamera(bool isPlaying);
-  // About the battle pose, to which it then returns.
+  // About the battle pose. Afterwards it goes to the pose that was asked for last.
   void CameraShake(float duration, float magnitude);
 
  private:
   Task Shake();
+
+  bool _isPlaying = true;
 };
 
 // The point on the main camera's near plane that covers `target` on the screen.

@@ -86,11 +86,13 @@ std::string StageController::GetWaveProgressText() const {
 }
 
 void StageController::OnStageFailed() {
+  _isWallDown = true;
   for (const Ref<BaseEnemyController>& enemy : enemies) enemy->gameIsFinished = true;
   _objectPoolService->Flush();
 }
 
 void StageController::OnReviveRwSuccess(const RectTransform& rect) {
+  _isWallDown = false;
   PushBackAllEnemies(rect);
   for (const Ref<BaseEnemyController>& enemy : enemies) enemy->gameIsFinished = false;
 }

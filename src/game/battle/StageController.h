@@ -54,6 +54,10 @@ class StageController : public StageUtility {
   int WaveCount() const { return static_cast<int>(_stageData.size()); }
 
   void SendWaveEnemies();
+  // Reports the wave, or the level, complete if its last enemy is dead. That waits while the wall is down, so this is
+  // the last step of a revive.
+  void CompleteWaveIfCleared();
+
   void OnStageFailed();
 
   // `rect` is the icon on the screen from which the skill starts.
@@ -92,7 +96,8 @@ class StageController : public StageUtility {
   int _lastSpawnPoint = 0;  // The previous lane; 0 when there is none.
   int _waveSize = 0;
   int _spawnCount = 0;
-  bool _allEnemiesActivated = false;
+  bool _allEnemiesActivated = false;  // Cleared again once the wave has been reported complete.
+  bool _isWallDown = false;
 };
 
 }  // namespace game

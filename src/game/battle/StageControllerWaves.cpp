@@ -107,13 +107,18 @@ void StageController::OnEnemyDied(BaseEnemyController& enemy) {
   std::erase(enemies, Ref(enemy));
   if (enemy.activeData.canSplitOnDeath) Split(enemy);
 
-  if (_allEnemiesActivated && enemies.empty()) {
-    if (stage >= WaveCount()) return CompleteLevel();
-    OnStageComplete();
-    _lastSpawnPoint = 0;
-    GiveStageEndGold();
-  }
-  BackToPool(enemy);
+  const bool endsLevel = _allEnemiesActivated && enemies.empty() && stage >= WaveCount();
+  CompleteWaveIfCleared();
+  if (!endsLevel) BackToPool(enemy);
+}
+
+void StageController::CompleteWaveIfCleared() {
+  if (!_allEnemiesActivated || !enemies.empty() || _isWallDown) return;
+  _allEnemiesActivated = false;
+  if (stage >= WaveCount()) return CompleteLevel();
+  OnStageComplete();
+  _lastSpawnPoint = 0;
+  GiveStageEndGold();
 }
 
 void StageController::GiveStageEndGold() {

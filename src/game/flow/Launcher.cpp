@@ -11,10 +11,15 @@
 
 namespace game {
 
-void Launcher::OnCreate() {
+void MatchFrameRateToDisplay() {
   Display& display = World::Current().devices.display;
   const RefreshRate rate = display.GetRefreshRate();
   display.SetTargetFrameRate(static_cast<int>(static_cast<double>(rate.numerator) / rate.denominator));
+}
+
+void Launcher::OnCreate() {
+  MatchFrameRateToDisplay();
+  Display& display = World::Current().devices.display;
   display.SetMultiTouch(false);
   display.SetKeepAwake(true);
   ServiceLocator::Initialize();

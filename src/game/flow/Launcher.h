@@ -12,6 +12,9 @@ class AdSDKServiceContainer;
 class SoundServiceContainer;
 class TutorialServiceContainer;
 
+// Aims at the whole part of the display's refresh rate.
+void MatchFrameRateToDisplay();
+
 class Launcher : public Component {
  public:
   // Destroys the persistent objects that start-up made. The registry and its services stay.

@@ -1,0 +1,97 @@
+#include "content/scenes/BoardControlsSection.h"
+
+#include "content/kit/UiKit.h"
+#include "game/board/ItemSpawnController.h"
+
+namespace content {
+namespace {
+
+constexpr float ButtonHeight = 330;
+
+struct ButtonLayout {
+  const char* caption;
+  const char* sprite;
+  float x;  // Of its centre.
+  float width;
+  float restingScale = 1;
+  // The tutorial's hand points well to the left of a button's origin, so some have theirs right of centre.
+  float originShift = 0;
+};
+
+struct Key {
+  Button& button;
+  RectTransform& face;  // Undoes the resting scale, so that all four are laid out in the same units.
+};
+
+Key AddKey(const Stage& stage, const ButtonLayout& layout) {
+  const Vec2 size{layout.width, ButtonHeight};
+  Button& button = AddButton(stage.shelf, layout.caption, layout.sprite,
+                             {.at = {layout.x + layout.originShift, 205},
+                              .size = size / layout.restingScale,
+                              .anchor = Anchor::Bottom,
+                              .pivot = {0.5f + layout.originShift / layout.width, 0.5f}});
+  button.GetTransform().SetLocalScale(0);
+  button.interactable = false;
+  RectTransform& face = AddRect(button, "Face", {.size = size});
+  face.SetLocalScale(1 / layout.restingScale);
+  return {button, face};
+}
+
+struct PriceTag {
+  Label& text;
+  GameObject& coin;
+};
+
+// The caption and the price of a purchase; its icon goes between them.
+PriceTag AddPurchase(const Key& key) {
+  AddLabel(key.face, key.button.GetObject().name, 62, {.at = {0, 108}, .size = {330, 80}});
+  Image& plate = AddImage(key.face, "ui/pill", {.at = {0, -82}, .size = {270, 92}});
+  Image& coin = AddImage(plate, "icons/coin", {.at = {-86, 0}, .size = {80, 80}});
+  return {AddLabel(plate, "", 68, {.at = {32, 0}, .size = {170, 80}}), coin.GetObject()};
+}
+
+constexpr Vec2 IconSize{112, 112};
+constexpr float IconY = 18;
+
+}  // namespace
+
+BoardUIController& BuildBoardControls(const Stage& stage, ItemSpawnController& tray) {
+  constexpr float Large = BoardUIController::LargeButtonScale;
+  auto& controls = stage.shelf.GetObject().AddComponent<BoardUIController>();
+  controls.itemSpawnController = tray;
+  controls.activeColor = White;
+  controls.inactiveColor = Paint("redLight");
+
+  const Key energy = AddKey(stage, {"Energy", "ui/buttonPurple", -675, 380});
+  const PriceTag energyPrice = AddPurchase(energy);
+  AddImage(energy.face, "icons/energy", {.at = {-105, IconY}, .size = IconSize});
+  controls.energyButton = energy.button;
+  controls.energyCostText = energyPrice.text;
+  controls.energyCoinIcon = energyPrice.coin;
+  controls.energyMultiplierText = AddLabel(energy.face, "", 58, {.at = {52, IconY}, .size = {210, 70}});
+
+  const Key upgrade = AddKey(stage, {"Upgrade", "ui/buttonOrange", -262, 400, Large});
+  const PriceTag upgradePrice = AddPurchase(upgrade);
+  AddImage(upgrade.face, "icons/upgrade", {.at = {0, IconY}, .size = IconSize});
+  controls.upgradeButton = upgrade.button;
+  controls.upgradeCostText = upgradePrice.text;
+  controls.upgradeCoinIcon = upgradePrice.coin;
+  controls.upgradeButtonMaterial = upgrade.button.targetImage->material = std::make_shared<Material>();
+
+  const Key roll = AddKey(stage, {"Reroll", "ui/buttonBlue", 151, 380, 1, 120});
+  controls.rollCostText = AddPurchase(roll).text;
+  AddImage(roll.face, "icons/reroll", {.at = {0, IconY}, .size = IconSize});
+  controls.rollButton = roll.button;
+
+  const Key play = AddKey(stage, {"Play", "ui/buttonGreen", 615, 500, Large, 110});
+  AddImage(play.face, "icons/play", {.at = {0, 62}, .size = {170, 170}});
+  AddLabel(play.face, "Play", 110, {.at = {0, -68}, .size = {440, 130}});
+  controls.playButton = play.button;
+
+  Label& warning = AddLabel(stage.shelf, "", 96, {.at = {0, 0}, .size = {1700, 140}});
+  warning.color = Paint("goldLight").WithAlpha(0);
+  controls.slotMachineIsEmptyFloatingText = warning;
+  return controls;
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+// The settings panel, with its switches for sound and haptics. The game goes on behind it.
+#pragma once
+
+#include "game/core/Prelude.h"
+
+namespace game {
+
+class ISoundService;
+
+class SettingsMenuUI : public Component {
+ public:
+  // True as it opens, false as it closes.
+  Signal<bool> OnSettingsIsActive;
+
+  Color settingMenuDeactiveColor;
+  Color settingMenuActiveColor;
+  Ref<Button> settingMenuCloseButton;
+  Ref<Button> settingMenuHapticButton;
+  Ref<Button> settingMenuSoundButton;
+  Ref<RectTransform> settingMenuPanel;
+  Ref<RectTransform> settingSoundButtonHandle;
+  Ref<RectTransform> settingHapticButtonHandle;
+  Ref<Image> hapticOnImage;
+  Ref<Image> hapticOffImage;
+  Ref<Image> soundOnImage;
+  Ref<Image> soundOffImage;
+  Ref<Button> restartButton;  // Optional.
+  Ref<Image> fadebackgroundImage;
+  Color fadeBackgroundColor;
+
+  // The callback may be empty.
+  void Initialize(Ref<ISoundService> soundService, std::function<void()> onRestartButtonClick);
+  void OpenSettingsPanel();
+  void CloseSettingsPanel();
+
+ private:
+  void HapticButtonClick();
+  void SoundButtonClick();
+  // Brings both switches to the service's state, gliding for `duration` seconds.
+  void UpdateButtonStates(float duration);
+  void ShowSwitch(Button& button, RectTransform& handle, Image& onImage, Image& offImage, bool on,
+                  float duration) const;
+
+  Ref<ISoundService> _soundService;
+};
+
+}  // namespace game

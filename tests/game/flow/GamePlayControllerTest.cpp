@@ -1,0 +1,138 @@
+#include "game/battle/CameraController.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+using enum ItemTypeEnum;
+using GamePlayControllerTest = LevelTest;
+
+TEST_F(GamePlayControllerTest, TheBoardComesBackAfterARestartAsItWasLeft) {
+  GamePlaySaveData run = RunWith({Item(Sword, 2), Item(Glove)});
+  run.playerHealth = 123.5f;
+  run.currentStage = 1;
+  run.currency = 200;
+  run.itemsOnSpawner = {Item(Bow, 3), Item(Axe)};
+  Resume(run);
+  EXPECT_EQ(Flow().CurrentRun(), run);
+  EXPECT_FALSE(preferences->HasKey(PreferenceKeys::AttemptCount));
+
+  Tap(*Board().upgradeButton);
+  Run(1);
+  // A swap with the tray reports its change while the dropped item is in neither place.
+  DragItem(*this, TrayItem(0), Slot(1, 2));
+  Launch();
+  run.currency = 125;
+  run.slotUpgradeCount = 1;
+  run.items[1].items[2] = Item(Bow, 3);
+  run.itemsOnSpawner = {Item(Axe), Item(Glove)};
+  EXPECT_EQ(Flow().CurrentRun(), run);
+}
+
+TEST_F(GamePlayControllerTest, ARestartInBattleResumesBeforeTheWaveThatTheLastSaveNamed) {
+  Resume(ArmedRun());
+  Tap(*Board().playButton);
+  Run(3);
+  Launch();
+  EXPECT_EQ(Stage().stage, 0);
+
+  Tap(*Board().playButton);
+  Wall().TakeDamage(50);
+  Flow().Economy().AddCurrency(1, {});
+  Launch();
+  EXPECT_EQ(Stage().stage, 1);
+  EXPECT_EQ(Wall().GetCurrentHealth(), 200);
+
+  GamePlaySaveData pastTheEnd = ArmedRun();
+  pastTheEnd.currentStage = Stage().WaveCount();
+  Resume(pastTheEnd);
+  EXPECT_EQ(Stage().stage, Stage().WaveCount() - 1);
+}
+
+TEST_F(GamePlayControllerTest, AClearedWaveIsSavedBeforeAndAfterTheChestPays) {
+  Resume(ArmedRun());
+  FightToLastEnemy();
+  Wall().AddShield(30);
+  KillTheRest();
+  EXPECT_FALSE(Flow().IsPlaying());
+  EXPECT_EQ(Wall().GetCurrentShield(), 0);
+  EXPECT_EQ(SavedRun()->currentStage, 1);
+  EXPECT_EQ(SavedRun()->currency, 10);
+  AwaitBoard();
+  EXPECT_GT(SavedRun()->currency, 10);
+  EXPECT_EQ(SavedRun()->itemsOnSpawner.size(), 3U);
+  EXPECT_EQ(Hud().waveText->text, fmt::format("Stage 2 / {}", Stage().WaveCount()));
+}
+
+TEST_F(GamePlayControllerTest, ADamagedRunOrOneFromTheTutorialIsDroppedButTheLevelStays) {
+  preferences->Write(PreferenceKeys::SavedRun, "{\"playerHealth\": ");
+  Launch();
+  EXPECT_EQ(TakeErrors().size(), 1U);
+  EXPECT_EQ(Hud().levelText->text, "Level 3");
+  EXPECT_EQ(Board().GetItemsOnSpawner().size(), 3U);
+
+  preferences->Write(PreferenceKeys::TutorialStep, 5);
+  Resume(ArmedRun());
+  EXPECT_FALSE(Machine().HasItemOnSlotMachine());
+  EXPECT_FALSE(SavedRun());
+}
+
+TEST_F(GamePlayControllerTest, LateCoinsDoNotBringBackARunThatIsOver) {
+  GamePlaySaveData run = ArmedRun();
+  run.currentStage = 99;
+  Resume(run);
+  FightToLastEnemy();
+  FellWall();
+  Flow().Economy().AddCurrency(5, {});
+  EXPECT_FALSE(SavedRun());
+
+  ReviveByAd();
+  EXPECT_EQ(SavedRun()->playerHealth, RunLimits::WallHealth);
+  KillTheRest();
+  Flow().Economy().AddCurrency(5, {});
+  EXPECT_FALSE(SavedRun());
+  EXPECT_EQ(preferences->GetInt(PreferenceKeys::PlayerLevel), 4);
+}
+
+TEST_F(GamePlayControllerTest, AWaveClearedWhileTheWallIsDownCompletesUponTheRevive) {
+  for (const bool isLastWave : {false, true}) {
+    GamePlaySaveData run = ArmedRun();
+    run.currentStage = isLastWave ? 99 : 0;
+    Resume(run);
+    FightToLastEnemy();
+    FellWall();
+    KillTheRest();
+    EXPECT_TRUE(Flow().IsPlaying());
+    EXPECT_FALSE(Hud().winPanel->IsOpen());
+    EXPECT_FALSE(SavedRun());
+
+    ReviveByAd();
+    Run(9);
+    EXPECT_FALSE(Hud().failPanel->IsOpen());
+    EXPECT_EQ(Hud().winPanel->IsOpen(), isLastWave);
+    EXPECT_EQ(Flow().IsPlaying(), isLastWave);
+    EXPECT_EQ(SavedRun().has_value(), !isLastWave);
+    const CameraController& camera = *Flow().cameraController;
+    EXPECT_EQ(camera.GetTransform().Position(), (isLastWave ? camera.playScreen : camera.slotScreen).position);
+  }
+}
+
+TEST_F(GamePlayControllerTest, AWallThatFallsAfterTheWaveIsRevivedIntoTheBoardPhase) {
+  Resume(ArmedRun());
+  ClearWave();
+  FellWall();
+  Run(4);
+  EXPECT_TRUE(Hud().failPanel->IsOpen());
+  EXPECT_FALSE(SavedRun());
+
+  ReviveByAd();
+  Run(5);
+  EXPECT_EQ(Machine().SpinEnergy(), 0);
+  EXPECT_EQ(SavedRun()->currentStage, 1);
+  EXPECT_EQ(Camera::Main()->GetTransform().Position(), Flow().cameraController->slotScreen.position);
+  Tap(*Board().playButton);
+  EXPECT_TRUE(Flow().IsPlaying());
+}
+
+}  // namespace
+}  // namespace game
