@@ -13,8 +13,8 @@ constexpr float TopY = 30;  // The middle of the desk's top; its front edge lies
 // Button and socket start with no width, and unfold over the emblem when a battle begins.
 void BuildSpinButton(const RectTransform& deck, SlotMachineController& machine) {
   AddImage(deck, "machine/emblem", {.at = {0, TopY}});
-  Image& socket =
-      AddImage(deck, "machine/spinBase", {.at = {0, TopY - 6}, .size = {540 / SlotMachineController::SocketScaleX, 226}});
+  Image& socket = AddImage(deck, "machine/spinBase",
+                           {.at = {0, TopY - 6}, .size = {540 / SlotMachineController::SocketScaleX, 226}});
   socket.GetTransform().SetLocalScale({0, 1, 1});
   machine.spinButtonBgTransform = socket.GetTransform();
 
@@ -32,7 +32,9 @@ void BuildSpinButton(const RectTransform& deck, SlotMachineController& machine) 
   Image& cap = AddImage(rect, "machine/spinUp", {.at = Rest.buttonUp});
   side.material = cap.material = std::make_shared<Material>();
   Label& caption = AddLabel(rect, "Spin", 104, {.at = Rest.text, .size = {400, 130}});
-  machine.holdForAutoSpinText = AddLabel(rect, "Hold for auto", 52, {.at = {0, -140}, .size = {500, 64}}).GetObject();
+  Image& hint = AddImage(rect, "ui/pill", {.at = {0, -134}, .size = {430, 80}});
+  AddLabel(hint, "Hold for auto", 50, Stretch({24, 8}));
+  machine.holdForAutoSpinText = hint.GetObject();
 
   auto& animation = object.AddComponent<SpinButtonAnimation>();
   animation.buttonDown = side;
@@ -67,7 +69,7 @@ SkillButton AddSkillButton(const RectTransform& deck, std::string name, float x,
 }
 
 void BuildEnergyPanel(const RectTransform& deck, SlotMachineController& machine) {
-  RectTransform& panel = AddRect(deck, "Energy", {.at = {580, TopY}, .size = {500, 220}});
+  RectTransform& panel = AddRect(deck, "Energy", {.at = {-590, TopY}, .size = {500, 220}});
   Image& bar = AddImage(panel, "ui/barBack", {.at = {30, 24}, .size = {420, 130}});
   Image& fill = AddImage(bar, "ui/barFill", Stretch({10, 10}), Paint("blue"));
   fill.SetFillAmount(0);
@@ -85,11 +87,11 @@ void BuildControlDesk(const Stage& stage, SlotMachineController& machine) {
   BuildSpinButton(stage.deck, machine);
   BuildEnergyPanel(stage.deck, machine);
 
-  const SkillButton slow = AddSkillButton(stage.deck, "SlowDownButton", -700, "icons/snowflake", Paint("blue"),
+  const SkillButton slow = AddSkillButton(stage.deck, "SlowDownButton", 435, "icons/snowflake", Paint("blue"),
                                           SlotMachineController::SlowDownCost);
   machine.slowDownButton = slow.button;
   machine.slowIcon = slow.icon;
-  const SkillButton wind = AddSkillButton(stage.deck, "PushBackButton", -435, "icons/wind", Paint("teal"),
+  const SkillButton wind = AddSkillButton(stage.deck, "PushBackButton", 700, "icons/wind", Paint("green"),
                                           SlotMachineController::PushBackCost);
   machine.pushBackButton = wind.button;
   machine.pushbackIcon = wind.icon;

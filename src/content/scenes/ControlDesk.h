@@ -1,4 +1,4 @@
-// The desk under the reels: the skills on the left, the spin button in the middle, the energy on the right.
+// The desk under the reels: the energy on the left, the spin button in the middle, the skills on the right.
 #pragma once
 
 #include "content/scenes/Stage.h"

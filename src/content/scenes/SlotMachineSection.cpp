@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 void BuildEnergyOffer(const Stage& stage, SlotMachineController& machine) {
-  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 280}, .anchor = Anchor::Left});
+  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 250}, .anchor = Anchor::Left});
   Button& button = AddButton(home, "EnergyOfferButton", "ui/buttonPurple",
                              {.at = {SlotMachineController::OfferHiddenX, 0}, .size = {240, 270}});
   button.interactable = false;
@@ -27,8 +27,8 @@ void BuildEnergyOffer(const Stage& stage, SlotMachineController& machine) {
 }
 
 SlotTextEffect& BuildJackpotBanner(const Stage& stage) {
-  constexpr Vec2 TitleAt{0, -120};
-  constexpr Vec2 MedalAt{0, 300};
+  constexpr Vec2 TitleAt{0, 110};
+  constexpr Vec2 MedalAt{0, 520};
 
   RectTransform& rect = AddRect(stage.hud, "JackpotBanner", {});
   auto& banner = rect.GetObject().AddComponent<SlotTextEffect>();
@@ -41,7 +41,7 @@ SlotTextEffect& BuildJackpotBanner(const Stage& stage) {
   for (const char* medal : {"machine/jackpotBig", "machine/jackpotMega", "machine/jackpotDouble"}) {
     banner.sprites.push_back(&Load<Sprite>(medal));
   }
-  banner.specialityImage = AddImage(rect, "machine/jackpotBig", {.at = MedalAt, .size = {620, 620}});
+  banner.specialityImage = AddImage(rect, "machine/jackpotBig", {.at = MedalAt, .size = {560, 560}});
   banner.jackpotImage = AddImage(rect, "machine/jackpotTitle", {.at = TitleAt, .size = {1500, 400}});
   banner.jackpotImage->material = std::make_shared<Material>(Material{.alphaIsOpacity = true});
   banner.titleParticle = AddEffect(rect, "ui/jackpotTitle", {TitleAt, 0});

@@ -13,6 +13,13 @@ Tween BackAndForth(Tween tween, float delay) {
   return tween.SetEase(Ease::InOutSine).SetDelay(delay).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
+// The hand hangs below its fingertip. Where the screen ends too soon for that, it points from the left or the right.
+float HandAngle(Vec2 fingertip, float length) {
+  const Vec2 room = fingertip + Canvas::ReferenceSize / 2.0f;
+  if (room.y >= length) return 0;
+  return room.x >= length ? -125 : 65;
+}
+
 }  // namespace
 
 void TutorialServiceContainer::DragAndDropTutorial(Ref<Transform> from, Ref<Transform> target, float delay) {
@@ -75,9 +82,7 @@ void TutorialServiceContainer::PlaceHand(Vec2 point) {
   _sequence.Kill(true);
   handImage->SetLocalScale(0);
   handImage->SetLocalPosition({point, 0});
-  // The hand hangs below its fingertip: where there is no room for that, it points from the side.
-  const bool fitsBelow = point.y + handImage->LocalRect().min.y * PulseScale > -Canvas::ReferenceSize.y / 2;
-  handImage->SetLocalRotation(fitsBelow ? NoRotation : Euler({0, 0, 65}));
+  handImage->SetLocalRotation(Euler({0, 0, HandAngle(point, -handImage->LocalRect().min.y * PulseScale)}));
   handImage->GetObject().SetActive(true);
 }
 
@@ -86,7 +91,8 @@ void TutorialServiceContainer::PlaceBubble(Vec2 point) {
   const Vec2 edge = Canvas::ReferenceSize / 2.0f - ScreenMargin;
   const Rect body = bubbleBody->LocalRect();
   const float bodyY = bubbleBody->AnchoredPosition().y;
-  point = glm::clamp(point, {ArrowInset - edge.x, -edge.y}, {edge.x - ArrowInset, edge.y - BobHeight - bodyY - body.max.y});
+  point =
+      glm::clamp(point, {ArrowInset - edge.x, -edge.y}, {edge.x - ArrowInset, edge.y - BobHeight - bodyY - body.max.y});
   const float bodyX = glm::clamp(point.x, -edge.x - body.min.x, edge.x - body.max.x);
   bubblePivot->SetLocalPosition({point, 0});
   bubbleBody->SetAnchoredPosition({bodyX - point.x, bodyY});

@@ -35,6 +35,7 @@ class MachineTest : public GameTest {
 
     economy.emplace().Initialize(&run);
     stageController->Initialize(*economy, &run);
+    stageController->player->Initialize(&run);
     machine->Initialize(*economy, *stageController, &run);
     machine->OnSpinButtonResult.Subscribe(
         machine, [this](const PaidItems& paid, float /*spinPower*/) { results.push_back(paid); });
