@@ -30,6 +30,7 @@ void Rig::Start() {
 void Rig::Step() {
   devices.wallClock.utcSeconds += frameSeconds;
   GetWorld().Step(frameSeconds);
+  if (afterFrame) afterFrame();
 }
 
 void Rig::Run(float seconds) {

@@ -30,6 +30,8 @@ class Rig {
   PreferenceStore* preferences = &devices.preferences;
   const Resources* resources = &GameResources();
   float frameSeconds = 1.0f / 60;
+  // If set, called after every frame, whoever steps it: in the middle of a drag too. It must not step the rig itself.
+  std::function<void()> afterFrame;
 
   // What was logged, over all runs.
   std::vector<std::string> errors;

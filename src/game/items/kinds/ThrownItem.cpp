@@ -1,5 +1,7 @@
 #include "game/items/kinds/ThrownItem.h"
 
+#include "game/items/kinds/ProjectileTally.h"
+
 namespace game {
 
 void ThrownItem::Initialize(const ItemScriptableData& itemData, int itemLevel, Ref<ISoundService> soundService) {
@@ -9,6 +11,9 @@ void ThrownItem::Initialize(const ItemScriptableData& itemData, int itemLevel, R
 }
 
 std::vector<Projectile> ThrownItem::BeginUse(float spinPower, int jackPotCount) {
+  auto& tally = World::Current().Get<ProjectileTally>();
+  tally.thrown += jackPotCount;
+  tally.stopped += int{_scaleSequence.IsActive()} + int{_hitTargetSequence.IsActive()};
   _scaleSequence.Kill();
   _hitTargetSequence.Kill();
 
