@@ -47,8 +47,8 @@ bool TapIfOffered(Rig& rig, const Button& button) {
 }
 
 void SkipToLevel(Rig& rig, int level) {
-  rig.preferences->SetInt(PreferenceKeys::TutorialStep, ITutorialService::Finished);
-  rig.preferences->SetInt(PreferenceKeys::PlayerLevel, level);
+  rig.preferences->Write(PreferenceKeys::TutorialStep, ITutorialService::Finished);
+  rig.preferences->Write(PreferenceKeys::PlayerLevel, level);
 }
 
 }  // namespace playtest
