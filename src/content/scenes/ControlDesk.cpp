@@ -69,14 +69,14 @@ SkillButton AddSkillButton(const RectTransform& deck, std::string name, float x,
 }
 
 void BuildEnergyPanel(const RectTransform& deck, SlotMachineController& machine) {
-  RectTransform& panel = AddRect(deck, "Energy", {.at = {-590, TopY}, .size = {500, 220}});
+  RectTransform& panel = AddRect(deck, "Energy", {.at = {-575, TopY}, .size = {500, 220}});
   Image& bar = AddImage(panel, "ui/barBack", {.at = {30, 24}, .size = {420, 130}});
   Image& fill = AddImage(bar, "ui/barFill", Stretch({10, 10}), Paint("blue"));
   fill.SetFillAmount(0);
   machine.spinEnergyTransform = panel;
   machine.spinEnergyFill = fill;
   machine.spinEnergyText = AddLabel(bar, "0", 96, {.at = {16, 0}, .size = {240, 120}});
-  machine.spinEnergyIcon = AddImage(panel, "icons/energy", {.at = {-180, 20}, .size = {190, 190}}).GetTransform();
+  machine.spinEnergyIcon = AddImage(panel, "icons/energy", {.at = {-196, 20}, .size = {190, 190}}).GetTransform();
   machine.spinEnergyMultiplierText = AddLabel(panel, ChargeRateText(1), 54, {.at = {46, -72}, .size = {300, 64}});
 }
 

@@ -8,6 +8,7 @@
 #include "game/board/EnergyRate.h"
 #include "game/board/SpinButtonHoldController.h"
 #include "game/board/SpinController.h"
+#include "game/board/TutorialStep.h"
 #include "game/data/PreferenceKeys.h"
 #include "game/economy/GamePlayEconomyController.h"
 #include "game/services/ITutorialService.h"
@@ -52,6 +53,7 @@ void SlotMachineController::Initialize(GamePlayEconomyController& economyControl
   _tutorialService = Resolve<ITutorialService>();
   _economyController = economyController;
   economyController.OnSlotUpgradeCounterChanged.Subscribe(this, &SlotMachineController::OnSlotUpgradeCounterChanged);
+  economyController.OnCurrencyChanged.Subscribe(this, &SlotMachineController::ShowNextChargeRate);
 
   spinButton->OnClick.Subscribe(this, &SlotMachineController::SpinButtonClick);
   slowDownButton->OnClick.Subscribe(this, &SlotMachineController::SlowDown);
@@ -98,7 +100,7 @@ void SlotMachineController::ChangeGamePlayState(bool isPlaying) {
   }
   PlaceItemsOnSpawnerForGamePlayChange(isPlaying);
 
-  spinEnergyTransform->GetObject().SetActive(_tutorialService->GetTutorialStep() != SpinLesson);
+  spinEnergyTransform->GetObject().SetActive(_tutorialService->GetTutorialStep() != TutorialStep::Spin);
   spinButton->interactable = isPlaying;
   Tween::ScaleX(spinButton->GetTransform(), isPlaying ? 1 : 0, 0.2f).SetDelay(0.1f);
   Tween::ScaleX(spinButtonBgTransform, isPlaying ? SocketScaleX : 0, SwitchSeconds);
@@ -118,6 +120,7 @@ void SlotMachineController::BeginBattle() {
 
 void SlotMachineController::EndBattle() {
   SlideOffer(false);
+  ShowNextChargeRate();
   Tween::Scale(GetTransform(), BoardScale, SwitchSeconds).SetDelay(BoardReturnDelay);
   Tween::Fade(secondFrameGlass, 0, SwitchSeconds).SetDelay(BoardReturnDelay).OnComplete(this, [this] {
     spinController->ChangeGamePlayState(_isPlaying);

@@ -25,9 +25,9 @@ class SlotMachineController : public Component {
   static constexpr int PushBackCost = 7;
   static constexpr int SlowDownCost = 4;
   static constexpr int OfferedEnergy = 15;
-  static constexpr float BoardScale = 1.15f;   // The machine's, while it is being loaded; in battle it is 1.
+  static constexpr float BoardScale = 1.15f;    // The machine's, while it is being loaded; in battle it is 1.
   static constexpr float SocketScaleX = 1.25f;  // Of the spin button's background, in battle.
-  static constexpr float OfferHiddenX = -300;  // Anchored; the energy offer shows at 0.
+  static constexpr float OfferHiddenX = -300;   // Anchored; the energy offer shows at 0.
 
   // When the reels have stopped in a battle that is still on, with the spin power.
   Signal<const PaidItems&, float> OnSpinButtonResult;
@@ -78,8 +78,6 @@ class SlotMachineController : public Component {
   void HoldSpinButton();
 
  private:
-  enum TutorialStep { SpinLesson = 8, SlowLesson = 11, PushBackLesson = 12, LessonsLearnt = 13 };
-
   static int StoredLevel();
 
   void OnSlotUpgradeCounterChanged(int counter);
@@ -95,9 +93,10 @@ class SlotMachineController : public Component {
 
   void OnUpdate(float dt) override;
   void UpdateSpinEnergyUI();
+  void ShowNextChargeRate();
   void SlowDown();
   void PushBack();
-  bool PayForSkill(int cost, TutorialStep lesson);
+  bool PayForSkill(int cost, int lessonStep);
   void EnergyRv();
   void DeliverOfferedEnergy();
   void SlideOffer(bool shown);

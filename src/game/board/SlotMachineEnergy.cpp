@@ -1,9 +1,12 @@
-// SlotMachineController: the spin energy and the two skills that spend it.
+// SlotMachineController: the spin energy, the two skills that spend it and the offer that tops it up once a battle.
 #include <cmath>
 
 #include "game/battle/StageController.h"
 #include "game/board/EnergyRate.h"
+#include "game/board/RewardedOffer.h"
 #include "game/board/SlotMachineController.h"
+#include "game/board/TutorialStep.h"
+#include "game/economy/GamePlayEconomyController.h"
 #include "game/services/ITutorialService.h"
 
 namespace game {
@@ -30,22 +33,52 @@ void SlotMachineController::UpdateSpinEnergyUI() {
   pushBackButton->interactable = whole >= PushBackCost;
 }
 
+// The desk stays in sight between battles, next to the button that sells a faster charge.
+void SlotMachineController::ShowNextChargeRate() {
+  if (_isBattlePhase) return;
+  spinEnergyMultiplierText->text = ChargeRateText(EnergyMultiplier(_economyController->GetCurrentEnergyCounter()));
+}
+
 void SlotMachineController::SlowDown() {
-  if (PayForSkill(SlowDownCost, SlowLesson)) _stageController->SlowDownAllEnemies(*slowIcon);
+  if (PayForSkill(SlowDownCost, TutorialStep::SlowDown)) _stageController->SlowDownAllEnemies(*slowIcon);
 }
 
 void SlotMachineController::PushBack() {
-  if (PayForSkill(PushBackCost, PushBackLesson)) _stageController->PushBackAllEnemies(*pushbackIcon);
+  if (PayForSkill(PushBackCost, TutorialStep::PushBack)) _stageController->PushBackAllEnemies(*pushbackIcon);
 }
 
-bool SlotMachineController::PayForSkill(int cost, TutorialStep lesson) {
+bool SlotMachineController::PayForSkill(int cost, int lessonStep) {
   if (!_isPlaying || _spinEnergy < static_cast<float>(cost)) return false;
-  if (_tutorialService->GetTutorialStep() == lesson) {
+  if (_tutorialService->GetTutorialStep() == lessonStep) {
     _tutorialService->SetTutorialStepCompleted();
     CheckTutorial();
   }
   _spinEnergy -= static_cast<float>(cost);
   return true;
+}
+
+void SlotMachineController::SlideOffer(bool shown) {
+  Tween::AnchorPosX(energyRvButton->GetRect(), shown ? 0 : OfferHiddenX, 0.35f);
+}
+
+void SlotMachineController::EnergyRv() {
+  if (_energyRvWatched) return;
+  OfferForReward("energy_rv", *_stageController, [self = Ref(this)] { self->DeliverOfferedEnergy(); });
+}
+
+void SlotMachineController::DeliverOfferedEnergy() {
+  _energyRvWatched = true;
+  spinEnergyRvEffect->GetObject().SetActive(true);
+  Tween::Jump(spinEnergyRvEffect, spinEnergyIcon->Position(), 20, 1, 0.5f)
+      .SetEase(Ease::OutQuad)
+      .OnComplete(this, [this] {
+        spinEnergyRvEffect->GetObject().SetActive(false);
+        spinEnergyRvEffect->SetLocalPosition(Vec3(0));
+        SlideOffer(false);
+        _soundService->PlaySound(SoundTypeEnum::Merge);
+        _spinEnergy += OfferedEnergy;
+        UpdateSpinEnergyUI();
+      });
 }
 
 }  // namespace game

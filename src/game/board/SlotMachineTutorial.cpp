@@ -2,6 +2,7 @@
 #include "game/battle/StageController.h"
 #include "game/board/AutoSpinTutorialController.h"
 #include "game/board/SlotMachineController.h"
+#include "game/board/TutorialStep.h"
 #include "game/data/PreferenceKeys.h"
 #include "game/services/ITutorialService.h"
 
@@ -11,21 +12,21 @@ void SlotMachineController::CheckTutorial() {
   constexpr float LessonChargeBoost = 3.666f;
 
   switch (_tutorialService->GetTutorialStep()) {
-    case SpinLesson:
+    case TutorialStep::Spin:
       slowDownButton->GetTransform().SetLocalScale(0);
       pushBackButton->GetTransform().SetLocalScale(0);
       PointAtSpinButton();
       break;
-    case SlowLesson:
+    case TutorialStep::SlowDown:
       _spinEnergyMultiplier *= LessonChargeBoost;
       TeachSkill(SlowDownCost, slowDownButton, "Use freeze skill to slow down enemies!");
       break;
-    case PushBackLesson:
+    case TutorialStep::PushBack:
       EndLesson();
       slowDownButton->interactable = false;
       TeachSkill(PushBackCost, pushBackButton, "Use wind skill to push back enemies!");
       break;
-    case LessonsLearnt:
+    case TutorialStep::Done:
       EndLesson();
       slowDownButton->interactable = true;
       pushBackButton->interactable = true;
@@ -38,12 +39,12 @@ void SlotMachineController::CheckTutorial() {
 Task SlotMachineController::PointAtSpinButton() {
   co_await Delay(500ms);
   // A quick player has spun already, and nothing would take the hand away again.
-  if (_tutorialService->GetTutorialStep() != SpinLesson) co_return;
+  if (_tutorialService->GetTutorialStep() != TutorialStep::Spin) co_return;
   _tutorialService->ClickTutorial(spinButton->GetTransform(), {-120, 25}, 0);
 }
 
 void SlotMachineController::NoteSpinForTutorial() {
-  if (_tutorialService->GetTutorialStep() == SpinLesson) {
+  if (_tutorialService->GetTutorialStep() == TutorialStep::Spin) {
     _tutorialService->KillTutorialAnimation();
     _tutorialService->SetTutorialStepCompleted();
     _isTutorialActive = true;
@@ -57,7 +58,7 @@ Task SlotMachineController::ShakeSpinButton(std::chrono::milliseconds delay) {
   co_await Delay(delay, replaced);
   if (replaced.IsCancelled()) co_return;
   Tween::PunchRotation(spinButton->GetTransform(), {0, 0, -5}, 0.5f, 10, 1);
-  if (_tutorialService->GetTutorialStep() == SpinLesson) ShakeSpinButton(3000ms);
+  if (_tutorialService->GetTutorialStep() == TutorialStep::Spin) ShakeSpinButton(3000ms);
 }
 
 // As soon as the skill can be paid for, holds the battle until it is used.

@@ -31,7 +31,7 @@ class MachineTest : public GameTest {
       stageController = content::BuildBattlefield(stage, content::BuildCoinAnimator(stage)).stageController;
       machine = content::BuildSlotMachine(stage, content::BuildReels(stage, content::BuildTray(stage).tray));
     });
-    while (TutorialStep() != tutorialStep) Resolve<ITutorialService>()->SetTutorialStepCompleted();
+    while (CurrentStep() != tutorialStep) Resolve<ITutorialService>()->SetTutorialStepCompleted();
 
     economy.emplace().Initialize(&run);
     stageController->Initialize(*economy, &run);
@@ -69,7 +69,7 @@ class MachineTest : public GameTest {
   void ChargeTo(float energy) {
     ASSERT_TRUE(RunUntil([&] { return machine->SpinEnergy() >= energy; }, 60));
   }
-  static int TutorialStep() { return Resolve<ITutorialService>()->GetTutorialStep(); }
+  static int CurrentStep() { return Resolve<ITutorialService>()->GetTutorialStep(); }
 
   GamePlaySaveData run{.playerHealth = RunLimits::WallHealth};
   std::optional<GamePlayEconomyController> economy;

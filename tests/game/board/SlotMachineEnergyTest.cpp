@@ -46,6 +46,15 @@ TEST_F(SlotMachineEnergyTest, ChargesOnlyInBattleAndFasterWithUpgrades) {
   }
 }
 
+TEST_F(SlotMachineEnergyTest, ShowsABoughtUpgradeBeforeTheBattle) {
+  run.currency = 100;
+  run.energyUpgradeCount = 1;
+  Open();
+  EXPECT_EQ(machine->spinEnergyMultiplierText->text, "0.19/s");
+  ASSERT_TRUE(economy->Energy());
+  EXPECT_EQ(machine->spinEnergyMultiplierText->text, "0.20/s");
+}
+
 TEST_F(SlotMachineEnergyTest, EachSkillOpensAtItsCostAndSpendsIt) {
   Open();
   BeginBattle();

@@ -1,5 +1,6 @@
 #include "game/board/AutoSpinTutorialController.h"
 #include "game/board/MachineTest.h"
+#include "game/board/TutorialStep.h"
 #include "game/services/TutorialServiceContainer.h"
 
 namespace game {
@@ -18,20 +19,20 @@ class SlotMachineTutorialTest : public MachineTest {
 
 TEST_F(SlotMachineTutorialTest, TheFirstSpinEndsItsLessonHoweverSoonItComes) {
   for (const float hesitation : {0.0f, 1.0f}) {
-    Open(1, 8);
+    Open(1, TutorialStep::Spin);
     BeginBattle();
     Run(hesitation);
     EXPECT_EQ(HandShows(), hesitation > 0);
     EXPECT_FALSE(machine->spinEnergyTransform->IsLive());
     Tap(*machine->spinButton);
     Run(1);
-    EXPECT_EQ(TutorialStep(), 9);
+    EXPECT_EQ(CurrentStep(), TutorialStep::Upgrade);
     EXPECT_FALSE(HandShows());
   }
 }
 
 TEST_F(SlotMachineTutorialTest, RemindsAnIdleBeginnerFiveSecondsAfterTheLatestSpin) {
-  Open(1, 8);
+  Open(1, TutorialStep::Spin);
   BeginBattle();
   const auto shakes = [&] { return machine->spinButton->GetTransform().LocalRotation() != NoRotation; };
   Tap(*machine->spinButton);
@@ -42,7 +43,7 @@ TEST_F(SlotMachineTutorialTest, RemindsAnIdleBeginnerFiveSecondsAfterTheLatestSp
 }
 
 TEST_F(SlotMachineTutorialTest, EachSkillLessonHoldsTheBattleUntilItsSkillIsUsed) {
-  Open(1, 11);
+  Open(1, TutorialStep::SlowDown);
   BeginBattle();
   EXPECT_EQ(machine->spinEnergyMultiplierText->text, "0.66/s");
   Run(10);
@@ -57,13 +58,13 @@ TEST_F(SlotMachineTutorialTest, EachSkillLessonHoldsTheBattleUntilItsSkillIsUsed
   EXPECT_EQ(Bubble(), "Use wind skill to push back enemies!");
 
   Tap(*machine->pushBackButton);
-  EXPECT_EQ(TutorialStep(), ITutorialService::Finished);
+  EXPECT_EQ(CurrentStep(), ITutorialService::Finished);
   EXPECT_FALSE(HandShows());
   EXPECT_TRUE(AcceptsASpin());
 }
 
 TEST_F(SlotMachineTutorialTest, ALessonIsWithdrawnWithItsBattleAndComesAgain) {
-  Open(1, 11);
+  Open(1, TutorialStep::SlowDown);
   BeginBattle();
   Run(10);
   EndBattle();
@@ -76,11 +77,11 @@ TEST_F(SlotMachineTutorialTest, ALessonIsWithdrawnWithItsBattleAndComesAgain) {
   EXPECT_EQ(Bubble(), "Use freeze skill to slow down enemies!");
   machine->OnLevelFailedOrComplete();
   EXPECT_FALSE(HandShows());
-  EXPECT_EQ(TutorialStep(), 11);
+  EXPECT_EQ(CurrentStep(), TutorialStep::SlowDown);
 }
 
 TEST_F(SlotMachineTutorialTest, ALessonThatABattleNeverReachedIsNotLeftWaiting) {
-  Open(1, 11);
+  Open(1, TutorialStep::SlowDown);
   BeginBattle();
   EndBattle();
   Resolve<ITutorialService>()->SetTutorialStepCompleted();
