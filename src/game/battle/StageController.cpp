@@ -110,6 +110,7 @@ void StageController::SlowAllEnemies() {
 }
 
 void StageController::EnemyStateForTutorial(bool tutorialState) {
+  _haltedForTutorial = tutorialState;
   for (const Ref<BaseEnemyController>& enemy : enemies) {
     tutorialState ? enemy->StopForTutorial() : enemy->ActivateForTutorial();
   }

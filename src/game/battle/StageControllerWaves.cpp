@@ -23,12 +23,6 @@ BaseEnemyController& GetEnemyObject(const Template<BaseEnemyController>& prefabR
   return enemy;
 }
 
-void Appear(BaseEnemyController& enemy, float growthDelay, float growthSeconds) {
-  enemy.GetObject().SetActive(true);
-  enemy.Activate();
-  Tween::Scale(enemy.enemyVisual, 1, growthSeconds).SetDelay(growthDelay);
-}
-
 }  // namespace
 
 void StageController::SendWaveEnemies() {
@@ -78,8 +72,16 @@ void StageController::ActivateEnemy(BaseEnemyController& enemy, bool split) {
   enemies.emplace_back(enemy);
 
   if (enemy.activeData.enemyType == EnemyType::SpawnAtFoward) return Appear(enemy, 0.5f, 0.75f);
-  Tween::DelayedCall(enemy, split ? 0.45f : 0,
-                     [waiting = Ref(enemy), split] { Appear(*waiting, 0, split ? 0.45f : 0.75f); });
+  Tween::DelayedCall(enemy, split ? 0.45f : 0, [self = Ref(this), waiting = Ref(enemy), split] {
+    self->Appear(*waiting, 0, split ? 0.45f : 0.75f);
+  });
+}
+
+void StageController::Appear(BaseEnemyController& enemy, float growthDelay, float growthSeconds) {
+  enemy.GetObject().SetActive(true);
+  enemy.Activate();
+  if (_haltedForTutorial) enemy.StopForTutorial();
+  Tween::Scale(enemy.enemyVisual, 1, growthSeconds).SetDelay(growthDelay);
 }
 
 void StageController::SetEnemyPosition(BaseEnemyController& enemyController) {
