@@ -64,7 +64,7 @@ class StageController : public StageUtility {
   void OnReviveRwSuccess(const RectTransform& rect);
   void PushBackAllEnemies(const RectTransform& rect);
   void SlowDownAllEnemies(const RectTransform& rect);
-  // True halts every listed enemy; false lets them go on.
+  // True halts every listed enemy, and each that appears from then on; false lets them go on.
   void EnemyStateForTutorial(bool tutorialState);
 
  private:
@@ -79,6 +79,7 @@ class StageController : public StageUtility {
   void Spawn(const EnemyScriptable& kind);
   void Split(const BaseEnemyController& parent);
   void ActivateEnemy(BaseEnemyController& enemy, bool split);
+  void Appear(BaseEnemyController& enemy, float growthDelay, float growthSeconds) const;
   void SetEnemyPosition(BaseEnemyController& enemyController);
 
   void OnEnemyAttack(float damage);
@@ -96,6 +97,7 @@ class StageController : public StageUtility {
   int _lastSpawnPoint = 0;  // The previous lane; 0 when there is none.
   int _waveSize = 0;
   int _spawnCount = 0;
+  bool _haltedForTutorial = false;
   bool _allEnemiesActivated = false;  // Cleared again once the wave has been reported complete.
   bool _isWallDown = false;
 };

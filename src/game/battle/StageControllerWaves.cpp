@@ -77,7 +77,7 @@ void StageController::ActivateEnemy(BaseEnemyController& enemy, bool split) {
   });
 }
 
-void StageController::Appear(BaseEnemyController& enemy, float growthDelay, float growthSeconds) {
+void StageController::Appear(BaseEnemyController& enemy, float growthDelay, float growthSeconds) const {
   enemy.GetObject().SetActive(true);
   enemy.Activate();
   if (_haltedForTutorial) enemy.StopForTutorial();
