@@ -2,7 +2,7 @@
 // Poses a model and works out all of its shading but the edges between the tones.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 color;
+layout(location = 2) in vec3 color;
 layout(location = 3) in vec3 traits;  // Emissive, bone, outline.
 
 // For each instance: (base colour, saturation), (glow colour, strength), then three rows of a matrix for each bone.
@@ -10,7 +10,7 @@ layout(std140) uniform Instances { vec4 rows[1024]; };
 uniform int rowsPerInstance;
 uniform mat4 worldToClip;
 
-out vec4 vColor;
+out vec3 vColor;
 out vec2 vLight;  // How squarely the surface faces the light, and the highlight.
 
 const vec3 ToLight = normalize(vec3(-0.55, 0.72, -0.42));
@@ -28,7 +28,7 @@ void main() {
 
   vec4 base = rows[instance];
   vec4 glow = rows[instance + 1];
-  vec3 paint = color.rgb * base.rgb;
+  vec3 paint = color * base.rgb;
   paint = mix(vec3(dot(paint, vec3(0.3, 0.59, 0.11))), paint, 1.0 + base.a);
   float rim = 1.0 - abs(dot(facing, ToViewer));
   paint = mix(paint, glow.rgb, glow.a * mix(0.6 + 0.4 * rim, 0.35, traits.z));
@@ -38,6 +38,6 @@ void main() {
   float vignette = 0.04 + 0.2 * min(dot(onScreen, onScreen * vec2(0.7, 0.45)), 1.0);
   paint *= 1.0 - vignette * (1.0 - smoothstep(0.0, 1.0, point.y));
 
-  vColor = vec4(paint, color.a);
+  vColor = paint;
   vLight = mix(vec2(dot(facing, ToLight), dot(facing, Halfway)), vec2(FullyLit, 0.0), traits.x);
 }

@@ -101,6 +101,13 @@ Mat4 ScreenCanvasToClip(const Canvas& canvas, const View& view) {
   return Compose({0, 0, middle.z / middle.w}, NoRotation, {2.0f / Canvas::ReferenceSize, 1});
 }
 
+// The same places in the picture, but nearer than any model.
+Mat4 InFront(Mat4 toClip) {
+  constexpr float NearestDepth = -0.99f;
+  for (int column = 0; column < 4; ++column) toClip[column].z = NearestDepth * toClip[column].w;
+  return toClip;
+}
+
 }  // namespace
 
 void PaintCanvas(const Canvas& canvas, const View& view, PatchCache& patches, DrawList& list) {
@@ -113,7 +120,7 @@ void PaintCanvas(const Canvas& canvas, const View& view, PatchCache& patches, Dr
     plane.toClip = ScreenCanvasToClip(canvas, view);
     brush.mask = {-Canvas::ReferenceSize / 2.0f, Canvas::ReferenceSize / 2.0f};
   } else {
-    plane.toClip = view.viewToClip * view.worldToView * root.WorldMatrix();
+    plane.toClip = InFront(view.viewToClip * view.worldToView * root.WorldMatrix());
     plane.pixelsPerUnit = std::abs(scale.y) * view.PixelsPerUnit(view.ToView(root.Position()).z);
   }
   BranchPainter(canvas).Paint(root, brush, {});
@@ -122,7 +129,7 @@ void PaintCanvas(const Canvas& canvas, const View& view, PatchCache& patches, Dr
 void PaintFloatingNumber(const FloatingNumber& number, const View& view, PatchCache& patches, DrawList& list) {
   const Vec3 place = view.ToView(number.GetTransform().Position());
   if (place.z < View::NearClip) return;
-  const Plane plane{view.viewToClip * Compose(place, NoRotation, Vec3(1)), view.PixelsPerUnit(place.z), list, patches};
+  const Plane plane{InFront(view.viewToClip * Compose(place, NoRotation, Vec3(1))), view.PixelsPerUnit(place.z), list, patches};
   PaintText({.plane = &plane, .opacity = number.Opacity()}, number.Text(), {},
             {number.fontSize * number.Scale(), number.color, number.outlineColor});
 }

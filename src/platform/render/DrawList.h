@@ -21,27 +21,12 @@ inline Vec4 Premultiplied(Color color, float additive = 0) {
 }
 
 struct DrawList {
-  // One draw call.
-  struct Batch {
-    int count = 0;
-    bool testsDepth = false;
-  };
-
   std::vector<FlatVertex> vertices;
-  std::vector<Batch> batches;
-  bool testsDepth = false;  // Whether models can hide what is added next.
 
   void AddConvex(std::span<const FlatVertex> corners) {
-    if (batches.empty() || batches.back().testsDepth != testsDepth) batches.push_back({0, testsDepth});
     for (std::size_t i = 2; i < corners.size(); ++i) {
       vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
-      batches.back().count += 3;
     }
-  }
-
-  void Clear() {
-    vertices.clear();
-    batches.clear();
   }
 };
 

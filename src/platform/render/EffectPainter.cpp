@@ -46,7 +46,6 @@ void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCan
 }
 
 void EffectPainter::PaintBeyond(float depth, DrawList& list) {
-  list.testsDepth = true;
   for (; _painted < _turns.size() && _turns[_painted].depth > depth; ++_painted) {
     list.AddConvex(_sheets[_turns[_painted].sheet]);
   }

@@ -10,7 +10,7 @@ FlatPass::FlatPass(const std::filesystem::path& shaders) : _program(shaders / "f
   SetAttribute(2, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
+void FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
   _program.Use();
   atlas.Bind();
   glBindVertexArray(_layout.Name());
@@ -20,13 +20,7 @@ int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  int first = 0;
-  for (const DrawList::Batch& batch : list.batches) {
-    SetEnabled(GL_DEPTH_TEST, batch.testsDepth);
-    glDrawArrays(GL_TRIANGLES, first, batch.count);
-    first += batch.count;
-  }
-  return static_cast<int>(list.batches.size());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.vertices.size()));
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Sends a draw list to the driver.
+// Sends a draw list to the driver, in one draw call.
 #pragma once
 
 #include "platform/render/Atlas.h"
@@ -10,8 +10,7 @@ class FlatPass {
  public:
   explicit FlatPass(const std::filesystem::path& shaders);
 
-  // Returns the number of draw calls.
-  int Draw(const DrawList& list, const Atlas& atlas) const;
+  void Draw(const DrawList& list, const Atlas& atlas) const;
 
  private:
   GlProgram _program;

@@ -47,7 +47,8 @@ GlProgram::GlProgram(const std::filesystem::path& stem) : _name(glCreateProgram(
 
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
+  const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), pointer);
 }
 
 }  // namespace platform

@@ -49,11 +49,4 @@ class GlProgram {
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 
-// An offset into a bound buffer, in the form that OpenGL takes it.
-inline const void* BufferOffset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
-}
-
-inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
-
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/render/GpuMesh.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/graphics/Mesh.h"
 
@@ -21,16 +20,7 @@ void Upload(GLenum target, const GlBuffer& buffer, const std::vector<T>& items) 
 
 GpuMesh::GpuMesh(const engine::Model& model) {
   const Mesh mesh = BuildMesh(model);
-  std::vector<std::uint32_t> indices;
-  std::vector<std::uint32_t> translucent;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const auto triangle = std::span(mesh.indices).subspan(i, 3);
-    const bool isOpaque = std::ranges::all_of(triangle, [&](auto index) { return mesh.vertices[index].color.a > 0.99f; });
-    std::ranges::copy(triangle, std::back_inserter(isOpaque ? indices : translucent));
-  }
-  _opaqueCount = static_cast<int>(indices.size());
-  _translucentCount = static_cast<int>(translucent.size());
-  indices.insert(indices.end(), translucent.begin(), translucent.end());
+  _indexCount = static_cast<int>(mesh.indices.size());
 
   Vec3 low(1e9f);
   Vec3 high(-1e9f);
@@ -43,17 +33,16 @@ GpuMesh::GpuMesh(const engine::Model& model) {
 
   glBindVertexArray(_layout.Name());
   Upload(GL_ARRAY_BUFFER, _vertices, mesh.vertices);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, indices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.indices);
   SetAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
   SetAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-  SetAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+  SetAttribute(2, 3, sizeof(MeshVertex), offsetof(MeshVertex, color));
   SetAttribute(3, 3, sizeof(MeshVertex), offsetof(MeshVertex, emissive));  // With the bone and the outline flag.
 }
 
-void GpuMesh::Draw(Part part, int instances) const {
+void GpuMesh::Draw(int instances) const {
   glBindVertexArray(_layout.Name());
-  glDrawElementsInstanced(GL_TRIANGLES, IndexCount(part), GL_UNSIGNED_INT,
-                          BufferOffset(part == Part::Opaque ? 0 : _opaqueCount * sizeof(std::uint32_t)), instances);
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 }  // namespace platform

@@ -37,7 +37,6 @@ ModelPass::ModelPass(const std::filesystem::path& shaders)
 
 void ModelPass::Collect(const View& view) {
   _batches.clear();
-  _nearestDepth = View::FarClip;
   for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
     if (renderer->model != nullptr) Add(*renderer, view);
   }
@@ -55,7 +54,6 @@ void ModelPass::Add(const MeshRenderer& renderer, const View& view) {
   const float radius = mesh.Radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) *
                        (renderer.animator ? AnimatedReach : 1);
   if (volume == 0 || !view.Sees(center, radius)) return;
-  _nearestDepth = std::min(_nearestDepth, center.z - radius);
 
   Batch& batch = BatchWithRoom(mesh, volume < 0, MaterialRows + 3 * model.bones.size());
   batch.farthestDepth = std::max(batch.farthestDepth, center.z + radius);
@@ -92,23 +90,18 @@ int ModelPass::Draw(const View& view) const {
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
-  glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  int drawCalls = 0;
-  for (const GpuMesh::Part part : {GpuMesh::Part::Opaque, GpuMesh::Part::Translucent}) {
-    SetEnabled(GL_BLEND, part == GpuMesh::Part::Translucent);
-    glDepthMask(part == GpuMesh::Part::Opaque ? GL_TRUE : GL_FALSE);
-    for (GLintptr index = 0; index < std::ssize(_batches); ++index) {
-      const Batch& batch = _batches[index];
-      if (!batch.mesh->Has(part)) continue;
-      glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), index * BlockBytes, BlockBytes);
-      glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
-      glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
-      batch.mesh->Draw(part, static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
-      ++drawCalls;
-    }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  GLintptr offset = 0;
+  for (const Batch& batch : _batches) {
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
+    glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
+    glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
+    batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    offset += BlockBytes;
   }
-  return drawCalls;
+  return static_cast<int>(_batches.size());
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Draws the world's models, many copies of one to a draw call.
+// Draws the world's models, which are opaque, many copies of one to a draw call.
 #pragma once
 
 #include <unordered_map>
@@ -16,8 +16,6 @@ class ModelPass {
 
   // Poses those of the current world that are in sight.
   void Collect(const View& view);
-  // No part of a collected model is nearer than this.
-  float NearestDepth() const { return _nearestDepth; }
   // Returns the number of draw calls.
   int Draw(const View& view) const;
 
@@ -41,7 +39,6 @@ class ModelPass {
   GlBuffer _instances;
   std::unordered_map<const engine::Model*, GpuMesh> _meshes;
   std::vector<Batch> _batches;
-  float _nearestDepth = View::FarClip;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ using namespace engine;
 Renderer::Renderer(const std::filesystem::path& share)
     : _font(share / "font.otf"), _models(share / "assets/shaders"), _flats(share / "assets/shaders") {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
   glDisable(GL_DITHER);
 }
 
@@ -28,8 +29,9 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
       PaintFlatThings(view);
     }
     _target->Begin(camera->backgroundColor);
-    _drawCalls += _models.Draw(view);
-    _drawCalls += _flats.Draw(_list, _patches->GetAtlas());
+    _drawCalls = _models.Draw(view);
+    _flats.Draw(_list, _patches->GetAtlas());
+    ++_drawCalls;
   } else {
     _target->Begin(Clear);
   }
@@ -40,11 +42,10 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
 // Models get in front of a canvas by the depth test; quads and trails, which leave no depth, by coming after it.
 void Renderer::PaintFlatThings(const View& view) {
   const std::vector<Canvas*> screenCanvases = Canvas::ScreenCanvases();
-  _list.Clear();
+  _list.vertices.clear();
   _effects.Collect(view, screenCanvases, *_patches);
   _effects.PaintBeyond(screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance(), _list);
 
-  _list.testsDepth = false;
   for (const Canvas* canvas : Canvas::AllLive()) {
     if (!canvas->IsScreenCanvas()) PaintCanvas(*canvas, view, *_patches, _list);
   }
@@ -52,7 +53,6 @@ void Renderer::PaintFlatThings(const View& view) {
 
   for (const Canvas* canvas : screenCanvases) {
     _effects.PaintBeyond(canvas->PlaneDistance(), _list);
-    _list.testsDepth = _models.NearestDepth() < canvas->PlaneDistance();
     PaintCanvas(*canvas, view, *_patches, _list);
   }
   _effects.PaintBeyond(0, _list);

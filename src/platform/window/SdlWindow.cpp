@@ -39,6 +39,8 @@ const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "
 }  // namespace
 
 SdlWindow::Video::Video() {
+  // Outside a desktop there is no message bus, and the attempt to start one takes time and leaks.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
