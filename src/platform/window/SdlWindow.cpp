@@ -1,7 +1,9 @@
 #include "platform/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <string_view>
 
@@ -25,7 +27,8 @@ SDL_Window* OpenWindow(const char* title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer has its own.
   const PixelSize size = FirstSize();
   return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -35,6 +38,13 @@ SDL_Window* OpenWindow(const char* title) {
 // Left to itself SDL tries every driver, some of them noisily, and settles for one that shows nothing.
 // The SDL_VIDEODRIVER variable still overrides this.
 const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11"; }
+
+// The graphics driver keeps a little memory for the process, which would be lost if SDL unloaded it on closing.
+void KeepDriverLoaded() {
+  for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
+    if (std::string_view(library->l_name).ends_with("_dri.so")) dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD);
+  }
+}
 
 }  // namespace
 
@@ -61,6 +71,7 @@ SdlWindow::SdlWindow(const char* title)
     : _window(OpenWindow(title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw GraphicsError(fmt::format("This display has no OpenGL ES 3 ({})", SDL_GetError()));
+  KeepDriverLoaded();
   const PixelSize smallest(engine::ScreenSize / 3.0f);
   SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
   SDL_GL_SetSwapInterval(1);

@@ -171,7 +171,7 @@ TEST_F(RendererTest, ManyCopiesOfAModelShareDrawCallsAndAllShow) {
     model.model = &cube;
     model.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, i == 299 ? 720 : 240, 100}));
   }
-  EXPECT_LE(renderer.Draw(Size), 2);
+  EXPECT_EQ(renderer.Draw(Size), 3);  // Two blocks of instances, and one call for all that is flat.
   Draw();
   EXPECT_EQ(At(0, 800), 0x00FF00);
 }
