@@ -115,5 +115,15 @@ TEST_F(SlotMachineTutorialTest, AutoSpinIsExplainedInTheFirstBattleOfTheFirstAtt
   EXPECT_TRUE(AcceptsASpin());
 }
 
+TEST_F(SlotMachineTutorialTest, NoEnemyReachesTheWallBehindThePopUp) {
+  Open(2);
+  const auto wallIsHurt = [&] { return stageController->player->healthText->text != "250"; };
+  machine->ChangeGamePlayState(true);
+  stageController->SendWaveEnemies();
+  EXPECT_FALSE(RunUntil(wallIsHurt, 90));
+  Tap(*machine->autoSpinTutorialController);
+  EXPECT_TRUE(RunUntil(wallIsHurt, 90));
+}
+
 }  // namespace
 }  // namespace game
