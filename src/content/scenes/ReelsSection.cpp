@@ -17,11 +17,12 @@ constexpr float ReelStep = CellSize.y * RunLimits::Rows;
 float ColumnX(int column) { return FirstCell.x + CellSize.x * static_cast<float>(column); }
 float RowY(int row) { return FirstCell.y + CellSize.y * static_cast<float>(RunLimits::Rows - 1 - row); }
 
-void AddCollider(const RectTransform& rect, std::string_view tag, float depth) {
+BoxCollider& AddCollider(const RectTransform& rect, std::string_view tag, float depth) {
   rect.GetObject().tag = tag;
   auto& collider = rect.GetObject().AddComponent<BoxCollider>();
   collider.size = {rect.Size(), 1};
   collider.center = {0, 0, depth};
+  return collider;
 }
 
 // As wide as its parent.
@@ -69,7 +70,13 @@ RectTransform& AddPayFrame(RectTransform& front) {
 
 SlotController& AddSlot(const Component& column, int row) {
   RectTransform& cell = AddRect(column, "Slot", {.at = {0, RowY(row)}, .size = CellSize});
-  AddCollider(cell, BoardTag::Slot, 0);
+  BoxCollider& collider = AddCollider(cell, BoardTag::Slot, 2 * static_cast<float>(row));
+  // A new player puts the finger where the tutorial's hand points, and so holds the item a row too high. The lower
+  // slots therefore reach up behind their neighbour, which only the tutorial closes on its own.
+  if (row >= 2) {
+    collider.size.y += CellSize.y;
+    collider.center.y += CellSize.y / 2;
+  }
   auto& slot = cell.GetObject().AddComponent<SlotController>();
   slot.emptySlotVisual =
       AddImage(cell, "machine/slotEmpty", {.size = {190, 171}}, White.WithAlpha(SlotController::MarkerAlpha));
@@ -80,14 +87,16 @@ SlotController& AddSlot(const Component& column, int row) {
 ColumnController& AddColumn(RectTransform& window, int index) {
   RectTransform& rect = AddRect(window, "Column", {.at = {ColumnX(index), 0}, .anchor = Anchor::BottomLeft});
   auto& column = rect.GetObject().AddComponent<ColumnController>();
-  for (int row = 0; row < RunLimits::Rows; ++row) {
+  // From the bottom, so that each row gets the pointer before the one that reaches up behind it.
+  for (int row = RunLimits::Rows - 1; row >= 0; --row) {
     SlotController& slot = AddSlot(column, row);
-    column.actualSlots.emplace_back(slot);
-    column.actualSlotsRect.emplace_back(RectTransform::Of(slot));
+    column.actualSlots.emplace(column.actualSlots.begin(), slot);
+    column.actualSlotsRect.emplace(column.actualSlotsRect.begin(), RectTransform::Of(slot));
 
     RectTransform& placeholder = AddRect(rect, "Placeholder", {.at = {0, RowY(row) + ReelStep}, .size = ItemIconSize});
-    column.placeHolderSotsRect.emplace_back(placeholder);
-    column.placeHolderSlotImages.emplace_back(placeholder.GetObject().AddComponent<Image>());
+    column.placeHolderSotsRect.emplace(column.placeHolderSotsRect.begin(), placeholder);
+    column.placeHolderSlotImages.emplace(column.placeHolderSlotImages.begin(),
+                                         placeholder.GetObject().AddComponent<Image>());
   }
   return column;
 }
@@ -110,7 +119,8 @@ ReelsSection BuildReels(const Stage& stage, ItemSpawnController& tray) {
 
   RectTransform& front = AddRect(stage.cabinet, "Front", Stretch(WindowMargin));
   Image& glass = AddImage(front, "machine/glass", Stretch(), White.WithAlpha(0));
-  return {.spinController = spin, .secondFrame = AddPayFrame(front), .secondFrameMask = shade, .secondFrameGlass = glass};
+  return {
+      .spinController = spin, .secondFrame = AddPayFrame(front), .secondFrameMask = shade, .secondFrameGlass = glass};
 }
 
 }  // namespace content

@@ -24,9 +24,12 @@ class BoardTutorialTest : public LevelTest {
     Tap(Anywhere);
     ASSERT_TRUE(RunUntil([&] { return !Board().GetItemsOnSpawner().empty(); }, 1));
   }
+  // As a newcomer does, with the finger on the slot and the item floating above it.
   void Place(int column, int row) {
     Run(0.8f);
-    ASSERT_TRUE(DragItem(*this, TrayItem(0), Slot(column, row)));
+    ASSERT_TRUE(LiftItem(*this, TrayItem(0)));
+    Pointer::Current().Release(playtest::ScreenPointOf(Slot(column, row)));
+    Step();
   }
   void PlayToUpgradeLesson() {
     TapToStart();
