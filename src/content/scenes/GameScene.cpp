@@ -23,7 +23,7 @@ void BuildGameScene() {
   boardControls.howtoPlayUI = BuildHowToPlay(stage);
   boardControls.frameAndHealthBarTutorial = BuildFrameLesson(stage, reels.secondFrame);
   auto& boardSlide = stage.boardPanel.GetObject().AddComponent<BoardStateController>();
-  boardSlide.panel = stage.boardPanel;
+  boardSlide.rectTransform = stage.boardPanel;
 
   UIController& hud = BuildHud(stage);
   BuildPanels(stage, hud);

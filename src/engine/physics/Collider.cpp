@@ -91,6 +91,7 @@ void TriggerVolume::Detect() {
     if (span && span->enter <= 1 && span->leave >= 0) _inside.emplace_back(collider);
   }
   for (const Ref<Collider>& collider : std::vector(_inside)) {
+    if (!IsLive() || !collider->IsLive()) continue;  // An earlier contact may have switched either off.
     if (std::ranges::find(wereInside, collider) == wereInside.end()) OnTriggerEnter(*collider);
   }
 }

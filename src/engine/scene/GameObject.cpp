@@ -16,6 +16,7 @@ GameObject& GameObject::Create(std::string name, Ref<Transform> parent, std::uni
   transform->_wantedPhases = 0;
   transform->Link(parent.Get());
   object.Attach(std::move(transform));
+  if (parent && parent->GetObject()._retired) object.Destroy();
   return object;
 }
 

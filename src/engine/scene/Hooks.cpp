@@ -49,20 +49,19 @@ void Hooks::Run(PhaseList& list, const Transform* within, Call call) {
   const auto runs = [&](const Component* component) {
     return component != nullptr && component->_live && (component->_wantedPhases & list.phase) != 0;
   };
-  std::size_t kept = 0;
   // By index: a hook may add to the list.
   for (std::size_t i = 0; i < list.components.size(); ++i) {
     Component* component = list.components[i].Get();
     if (runs(component) && (within == nullptr || component->GetTransform().IsWithin(*within))) {
       Guarded([&] { call(*component); });
     }
-    if (runs(component)) {
-      list.components[kept++] = list.components[i];
-    } else if (component != nullptr) {
-      component->_listedPhases &= ~list.phase;
-    }
   }
-  list.components.resize(kept);
+  // Only now, so that one which is switched off and on again in this pass is not listed, and run, a second time.
+  std::erase_if(list.components, [&](const Ref<Component>& component) {
+    if (runs(component.Get())) return false;
+    if (component) component->_listedPhases &= ~list.phase;
+    return true;
+  });
 }
 
 void Hooks::RunStart(const Transform* within) {

@@ -56,6 +56,9 @@ bool Transform::IsWithin(const Transform& ancestor) const {
 
 void Transform::SetParent(Ref<Transform> parent) {
   if (parent && parent->IsWithin(*this)) throw std::logic_error("An object cannot be put under itself");
+  // A last hook may still reach objects that are about to be freed. No link to one may outlast it.
+  if (GetObject()._retired) return;
+  if (parent && parent->GetObject()._retired) GetObject().Destroy();
   const Pose pose = WorldPose();
   _leader = nullptr;
   Link(parent.Get());

@@ -96,10 +96,13 @@ void World::LoadRequestedScene() {
 }
 
 void World::DestroyRoots(bool persistentToo) {
-  for (const auto& object : _objects) {
-    if (!object->GetTransform().Parent() && (persistentToo || !object->_persistent)) object->Destroy();
-  }
-  FreeDoomedObjects();
+  // Until none is left: a last hook may make a new root.
+  do {
+    FreeDoomedObjects();
+    for (const auto& object : _objects) {
+      if (!object->GetTransform().Parent() && (persistentToo || !object->_persistent)) object->Destroy();
+    }
+  } while (!_doomed.empty());
 }
 
 void World::FreeDoomedObjects() {

@@ -23,6 +23,9 @@ class SequenceNode final : public TweenNode {
     _parts.insert(std::ranges::upper_bound(_parts, lastStart, {}, &Part::start), {lastStart, std::move(taken)});
   }
 
+  // Its parts end for good as they complete.
+  bool CanLoop() const override { return false; }
+
   bool IsOrphaned() const override {
     return TweenNode::IsOrphaned() || std::ranges::any_of(_parts, [](const Part& part) {
              return !part.tween->IsDone() && part.tween->IsOrphaned();

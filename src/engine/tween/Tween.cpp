@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <stdexcept>
+
 #include "engine/async/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
@@ -29,6 +31,7 @@ Tween Tween::SetDelay(float seconds) const {
 
 Tween Tween::SetLoops(int count, LoopType type) const {
   if (TweenNode* node = Node()) {
+    if (!node->CanLoop()) throw std::logic_error("A sequence cannot loop");
     node->loops = count < 0 ? Forever : glm::max(count, 1);
     node->loopType = type;
   }
@@ -52,11 +55,7 @@ Tween Tween::OnComplete(Ref<Object> owner, Callback callback) const {
 }
 
 void Tween::Kill(bool complete) const {
-  // Not through `this` afterwards: a callback may put another tween into this handle.
-  TweenNode* node = Node();
-  if (node == nullptr) return;
-  if (complete) node->Finish();
-  node->Kill();
+  if (TweenNode* node = Node()) complete ? node->Finish() : node->Kill();
 }
 
 void Tween::KillAll(Ref<Object> target, bool complete) {

@@ -46,7 +46,9 @@ void TweenNode::Seek(float time) {
 }
 
 void TweenNode::Finish() {
+  if (std::exchange(_finishing, true)) return;
   if (loops != Tween::Forever && !_done && !IsOrphaned()) Seek(TotalDuration());
+  Kill();
 }
 
 void TweenNode::Complete() {

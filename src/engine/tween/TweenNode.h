@@ -13,13 +13,14 @@ class TweenNode : public Object {
 
   // Brings it to `time` seconds after its delay, which must not be negative; completes it if that is past its end.
   void Seek(float time);
-  // Jumps to the end, if there is one, and completes.
+  // Jumps to the end and completes; kills it if it has no end. Does nothing when called from within itself.
   void Finish();
   void Kill() { _done = true; }
 
   bool IsDone() const { return _done; }
   // Whether something that it needs is gone.
   virtual bool IsOrphaned() const { return !target || (_extras != nullptr && _extras->owner.IsStale()); }
+  virtual bool CanLoop() const { return true; }
   float TotalDuration() const { return duration * static_cast<float>(loops); }
 
   // What few tweens have, kept out of the way of those that have not.
@@ -49,6 +50,7 @@ class TweenNode : public Object {
   void Complete();
 
   bool _begun = false;
+  bool _finishing = false;
   bool _done = false;
   std::unique_ptr<Extras> _extras;
 };

@@ -33,8 +33,7 @@ void TweenPlayer::KillAll(const Object& target, bool complete) {
   for (std::size_t i = 0, count = _nodes.size(); i < count; ++i) {
     TweenNode* node = _nodes[i].get();
     if (node == nullptr || node->target.Get() != &target) continue;
-    if (complete) node->Finish();
-    node->Kill();
+    complete ? node->Finish() : node->Kill();
   }
 }
 

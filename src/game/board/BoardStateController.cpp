@@ -12,7 +12,9 @@ void BoardStateController::Test() {
 
 void BoardStateController::Slide(bool away, float delay) {
   _sequence.Kill(true);
-  _sequence = Tween::AnchorPosY(panel, away ? -panel->Size().y : 0, 0.85f).SetEase(Ease::OutQuint).SetDelay(delay);
+  _sequence = Tween::AnchorPosY(rectTransform, away ? -rectTransform->Size().y : 0, 0.85f)
+                  .SetEase(Ease::OutQuint)
+                  .SetDelay(delay);
 }
 
 }  // namespace game

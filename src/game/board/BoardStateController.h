@@ -7,7 +7,7 @@ namespace game {
 
 class BoardStateController : public Component {
  public:
-  Ref<RectTransform> panel;
+  Ref<RectTransform> rectTransform;  // The board panel.
 
   // Out at once; back after three seconds.
   void ChangeGamePlayState(bool isPlaying);

@@ -47,6 +47,15 @@ TEST_F(PhysicsTest, AFastTriggerReportsEachBodyOnceFromTheOneInsideItOn) {
   EXPECT_THAT(met, ElementsAre(0, 33, 71));
 }
 
+TEST_F(PhysicsTest, ATriggerSkipsABodyThatAnEarlierContactSwitchedOff) {
+  Place<SphereCollider>({0, 0, 0});
+  auto& second = Place<SphereCollider>({0, 0, 0});
+  int contacts = 0;
+  Place<TriggerVolume>({0, 0, 0}).OnTriggerEnter.Subscribe(world, [&] { ++contacts, second.SetEnabled(false); });
+  Step();
+  EXPECT_EQ(contacts, 1);
+}
+
 TEST_F(PhysicsTest, ABodyFallsToTheGroundAndStaysWhereItIsPutOnceKinematic) {
   GameObject& block = Place<BoxCollider>({0, 8, 0}).GetObject();
   auto& body = block.AddComponent<RigidBody>();

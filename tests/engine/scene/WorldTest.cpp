@@ -112,6 +112,40 @@ TEST_F(WorldTest, AReloadKeepsPersistentRootsAndWhatIsParkedUnderThem) {
   EXPECT_FALSE(devices.preferences.hasUnflushed);
 }
 
+struct Scripted : Component {
+  std::function<void()> update = [] {};
+  std::function<void()> lastWish = [] {};
+
+  void OnUpdate(float /*dt*/) override { update(); }
+  void OnDestroy() override { lastWish(); }
+};
+
+TEST_F(WorldTest, ALastHookLeavesNothingBehindAndNothingDangling) {
+  Transform& keeper = GameObject::Create("Keeper").GetTransform();
+  keeper.GetObject().MakePersistent();
+  Transform& kept = GameObject::Create("Kept", keeper).GetTransform();
+  Transform& goneFirst = GameObject::Create("Gone first").GetTransform();
+  GameObject::Create("Gone second").AddComponent<Scripted>().lastWish = [&] {
+    goneFirst.SetParent(keeper);
+    kept.SetParent(goneFirst);
+    GameObject::Create("Late child", goneFirst);
+    GameObject::Create("Late root");
+  };
+  world.LoadScene(world.AddScene([] {}));
+  Step();
+  EXPECT_TRUE(keeper.Children().empty());
+  EXPECT_EQ(world.ObjectCount(), 1U);
+}
+
+TEST_F(WorldTest, AComponentSwitchedOffAndOnAgainUpdatesOnceAFrame) {
+  int updates = 0;
+  auto& sleeper = GameObject::Create("Sleeper").AddComponent<Scripted>();
+  sleeper.update = [&] { ++updates, sleeper.SetEnabled(false); };
+  GameObject::Create("Waker").AddComponent<Scripted>().update = [&] { sleeper.SetEnabled(true); };
+  Step();
+  EXPECT_EQ(updates, 1);
+}
+
 TEST_F(WorldTest, ACoverStopsTheClockAndEverythingButItself) {
   std::string behind;
   std::string onCover;

@@ -67,6 +67,25 @@ TEST_P(TweenTest, KillingCompletesOnlyWhenAskedAndNeverAnEndlessOne) {
   EXPECT_EQ(mover.Position().y, 0);
 }
 
+TEST_P(TweenTest, ACallbackMayCompleteItsOwnTweenOrSequence) {
+  Tween tween;
+  const auto cutShort = [&] { tween.Kill(true); };
+  tween = Tween::MoveY(mover, 5, 1).OnUpdate(world, cutShort).OnComplete(world, Note('a'));
+  Step();
+  EXPECT_EQ(mover.Position().y, 5);
+
+  tween = Sequence::Create(world)
+              .Append(Tween::MoveY(mover, 9, 1).OnUpdate(world, cutShort))
+              .AppendCallback(Note('b'))
+              .OnComplete(world, Note('c'));
+  Step();
+  EXPECT_EQ(mover.Position().y, 9);
+  Run(2);
+  EXPECT_EQ(calls, "abc");
+}
+
+TEST_P(TweenTest, ASequenceRefusesToLoop) { EXPECT_THROW(Sequence::Create(world).SetLoops(2), std::logic_error); }
+
 TEST_P(TweenTest, RotatesTheShortWayOrTheWholeAngle) {
   const struct {
     RotateMode mode;

@@ -4,6 +4,8 @@
 #include "game/services/ITutorialService.h"
 #include "game/services/SoundService.h"
 #include "game/services/TutorialServiceContainer.h"
+#include "game/services/ads/IAdSDKService.h"
+#include "game/services/analytics/IAnalyticsService.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -22,8 +24,8 @@ TEST_F(LauncherTest, SetsUpTheDisplay) {
 TEST_F(LauncherTest, ServicesAreThereBeforeTheGameSceneAndOutliveIt) {
   std::vector<std::vector<Ref<IService>>> seen;
   StartWith([&] {
-    seen.push_back({Resolve<ILocalSaveService>(), Resolve<IObjectPoolService>(), Resolve<ISoundService>(),
-                    Resolve<ITutorialService>()});
+    seen.push_back({Resolve<ILocalSaveService>(), Resolve<IAnalyticsService>(), Resolve<IAdSDKService>(),
+                    Resolve<IObjectPoolService>(), Resolve<ISoundService>(), Resolve<ITutorialService>()});
   });
   const std::size_t objects = GetWorld().ObjectCount();
   GetWorld().LoadScene(GetWorld().ActiveScene().index);
