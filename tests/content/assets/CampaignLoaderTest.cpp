@@ -1,5 +1,4 @@
 #include "content/assets/CampaignLoader.h"
-
 #include "support/BattleTest.h"
 
 namespace game {
@@ -70,9 +69,16 @@ TEST_F(CampaignTest, EveryEnemyReachesTheWallAndCanBeKilled) {
   }
 }
 
-TEST_F(CampaignTest, TheTutorialsFirstWavePaysForTheUpgradeThatItTeaches) {
-  const auto& chapter = playtest::GameResources().Get<LevelDataScriptable>(ChapterNames[0]);
-  EXPECT_GE(chapter.levels.at(0).level.at(0).coinReward, GamePlayEconomyController::SlotUpgradeBaseCost);
+// The skill lessons can outlast any level, and a restart then begins the tutorial again on the level that is stored.
+TEST_F(CampaignTest, EveryFirstWavePaysForTheUpgradeThatTheTutorialTeaches) {
+  int number = 0;
+  for (const std::string_view chapter : ChapterNames) {
+    for (const LevelData& level : playtest::GameResources().Get<LevelDataScriptable>(chapter).levels) {
+      SCOPED_TRACE(++number);
+      EXPECT_GE(level.level.size(), 2U);
+      EXPECT_GE(level.level.front().coinReward, GamePlayEconomyController::SlotUpgradeBaseCost);
+    }
+  }
 }
 
 }  // namespace
