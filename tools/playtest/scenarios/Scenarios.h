@@ -16,5 +16,6 @@ struct Report {
 Report LevelScenario(const Options& options);
 Report TutorialScenario(const Options& options);
 Report CampaignScenario(const Options& options);
+Report TourScenario(const Options& options);
 
 }  // namespace playtest
