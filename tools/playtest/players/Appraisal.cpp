@@ -56,6 +56,22 @@ float WorthAfter(Layout layout, Move move, const Outlook& outlook) {
   return worth;
 }
 
+std::optional<Move> BestOf(const std::vector<Place>& items, const std::vector<Place>& slots, const Layout& layout,
+                           const Outlook& outlook) {
+  std::optional<Move> best;
+  float bestWorth = WorthOf(layout, outlook) * (1 + LeastGain);
+  for (const Place from : items) {
+    for (const Place to : slots) {
+      if (from == to) continue;
+      const float worth = WorthAfter(layout, {from, to}, outlook);
+      if (worth <= bestWorth * (1 + 1e-4f)) continue;  // Rounding must not choose between equal moves.
+      best = {from, to};
+      bestWorth = worth;
+    }
+  }
+  return best;
+}
+
 std::optional<Move> MergeOnTray(const Layout& layout) {
   for (const Place from : layout.TrayItems()) {
     for (const Place to : layout.TrayItems()) {
@@ -72,7 +88,7 @@ float WorthOf(const ItemLevelData& item, const Outlook& outlook) {
   const auto power = static_cast<float>(item.stats.power);
   const float chance = static_cast<float>(item.stats.specialPower.chance) / 100;
   const float special = item.stats.specialPower.power;
-  const float healing = 1.1f - outlook.wallHealth * 0.7f;  // What a point of the wall's health is worth.
+  const float healing = 1.1f - outlook.wallHealth * 0.65f;  // What a point of the wall's health is worth.
 
   switch (item.type) {
     case ItemTypeEnum::Sword: return power * (1 + chance * 0.8f);
@@ -89,7 +105,7 @@ float WorthOf(const ItemLevelData& item, const Outlook& outlook) {
     case ItemTypeEnum::SnowBall: return chance * power * (1 + special * 0.05f);
     case ItemTypeEnum::Shield:
     case ItemTypeEnum::BodyArmor:
-    case ItemTypeEnum::Glove: return power * 0.9f;
+    case ItemTypeEnum::Glove: return power * 0.6f;
     case ItemTypeEnum::HealthPotion: return power / 100 * RunLimits::WallHealth * healing;
     case ItemTypeEnum::CoinPurse: return power * static_cast<float>(std::min(outlook.wavesLeft - 1, 4)) + 0.5f;
   }
@@ -145,22 +161,14 @@ float WorthOf(const Layout& layout, const Outlook& outlook) {
 }
 
 std::optional<Move> BestMove(const Layout& layout, const Outlook& outlook) {
-  const std::vector<Place> slots = layout.OpenSlots();
-  std::vector<Place> sources = layout.TrayItems();
-  std::ranges::copy_if(slots, std::back_inserter(sources), [&](Place slot) { return static_cast<bool>(layout.At(slot)); });
+  // Free slots are filled before anything is merged: the merge of two would spoil a jackpot line of three.
+  std::vector<Place> items = layout.TrayItems();
+  if (const std::optional<Move> move = BestOf(items, layout.FreeSlots(), layout, outlook)) return move;
 
-  std::optional<Move> best;
-  float bestWorth = WorthOf(layout, outlook) * (1 + LeastGain);
-  for (const Place from : sources) {
-    for (const Place to : slots) {
-      if (from == to) continue;
-      const float worth = WorthAfter(layout, {from, to}, outlook);
-      if (worth <= bestWorth * (1 + 1e-4f)) continue;  // Rounding must not choose between equal moves.
-      best = {from, to};
-      bestWorth = worth;
-    }
-  }
-  return best ? best : MergeOnTray(layout);
+  const std::vector<Place> slots = layout.OpenSlots();
+  std::ranges::copy_if(slots, std::back_inserter(items), [&](Place slot) { return static_cast<bool>(layout.At(slot)); });
+  if (const std::optional<Move> move = BestOf(items, slots, layout, outlook)) return move;
+  return MergeOnTray(layout);
 }
 
 }  // namespace playtest
