@@ -4,15 +4,6 @@
 #include "game/services/ITutorialService.h"
 
 namespace playtest {
-namespace {
-
-Vec2 MiddleOf(const Component& element) {
-  const RectTransform& rect = RectTransform::Of(element);
-  const Rect area = rect.LocalRect();
-  return Camera::Main()->WorldToScreenPoint(rect.LocalToWorld({(area.min + area.max) / 2.0f, 0}));
-}
-
-}  // namespace
 
 const GameView& GameView::Current() {
   World& world = World::Current();
@@ -32,6 +23,12 @@ const GameView& GameView::Current() {
 }
 
 bool GameView::IsBoardReady() const { return !flow->IsPlaying() && !IsOver() && IsOffered(*board->playButton); }
+
+Vec2 MiddleOf(const Component& element) {
+  const RectTransform& rect = RectTransform::Of(element);
+  const Rect area = rect.LocalRect();
+  return Camera::Main()->WorldToScreenPoint(rect.LocalToWorld({(area.min + area.max) / 2.0f, 0}));
+}
 
 bool IsWithinReach(const Component& element) {
   if (!element.IsLive() || element.GetTransform().WorldScale().x == 0) return false;

@@ -39,6 +39,8 @@ struct GameView {
   bool IsBoardReady() const;
 };
 
+// A screen point.
+Vec2 MiddleOf(const Component& element);
 // Whether a finger on the middle of it would reach it: it is shown, and nothing covers it.
 bool IsWithinReach(const Component& element);
 // Within reach, and not greyed.

@@ -25,6 +25,8 @@ constexpr Scenario Scenarios[] = {
      CampaignScenario},
     {"tour", "--out DIR [--width PIXELS] [--only MOMENT]", "Pictures every screen, and records a jackpot.",
      TourScenario},
+    {"monkey", "[--minutes N]", "Touches and restarts the game at random for N minutes; 0 plays one episode.",
+     MonkeyScenario},
 };
 
 void PrintUsage() {
