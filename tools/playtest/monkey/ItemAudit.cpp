@@ -64,7 +64,7 @@ void ItemAudit::Check(const GameView& game) {
   const bool mayHaveDropped = std::exchange(_wasPointerHeld, Pointer::Current().IsHeld());
   const bool isDeal = dealt != ItemCount{};
   if (isNewPhase) _isDealDue = !_isPlaying;
-  if (isDeal || wasPaidFor) CheckDeal(dealt, wasPaidFor);
+  if (isDeal || (wasPaidFor && !_isPlaying)) CheckDeal(dealt, wasPaidFor);
 
   bool isRight = after == before;
   if (isDeal || isNewPhase) {

@@ -80,6 +80,8 @@ Ref<Component> Monkey::PickControl() {
   if (Chance(_random, 0.7f)) controls.assign(items.begin(), items.end());
   if (game.flow->IsPlaying() || controls.empty() || Chance(_random, 0.5f)) {
     for (const Ref<Button>& button : World::Current().FindAll<Button>()) {
+      // The settings cover everything else, and would take up most of the monkey's time.
+      if (button == game.hud->settingsButton && Chance(_random, 0.95f)) continue;
       if (button->IsLive()) controls.emplace_back(button);
     }
   }
