@@ -76,9 +76,10 @@ void StageController::LevelCompleteEvent() {
 }
 
 void StageController::CompleteLevel() {
+  // First, so that it reaches storage together with the saved run's deletion: a kill in between would lose the win.
+  Preferences().Write(PreferenceKeys::PlayerLevel, Increased(level));
   OnLevelComplete();
   LevelCompleteEvent();
-  Preferences().Write(PreferenceKeys::PlayerLevel, Increased(level));
 }
 
 std::string StageController::GetWaveProgressText() const {

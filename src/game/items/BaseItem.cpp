@@ -73,9 +73,10 @@ void BaseItem::ShowNewLevel() {
   Tween::Field(this, _icon->material, &Material::shineLocation, 1, 0.75f);
 }
 
-// A pulse that began in the middle of another would leave the item shrunk for good.
+// A pulse that began in the middle of another, or while a slot is seating the item, would leave it the wrong size.
 Vec3 BaseItem::RestingScale() {
   _pulse.Kill(true);
+  Tween::KillAll(Rect, true);
   return Rect->LocalScale();
 }
 

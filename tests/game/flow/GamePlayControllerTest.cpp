@@ -94,6 +94,18 @@ TEST_F(GamePlayControllerTest, LateCoinsDoNotBringBackARunThatIsOver) {
   EXPECT_EQ(preferences->GetInt(PreferenceKeys::PlayerLevel), 4);
 }
 
+TEST_F(GamePlayControllerTest, AWonRunIsNeverGoneFromStorageBeforeTheLevelHasRisen) {
+  GamePlaySaveData run = ArmedRun();
+  run.currentStage = 99;
+  Resume(run);
+  FightToLastEnemy();
+  int levelAtDeletion = 0;
+  Stage().OnLevelComplete.Subscribe(Flow(),
+                                    [&] { levelAtDeletion = preferences->GetInt(PreferenceKeys::PlayerLevel); });
+  KillTheRest();
+  EXPECT_EQ(levelAtDeletion, 4);
+}
+
 TEST_F(GamePlayControllerTest, AWaveClearedWhileTheWallIsDownCompletesUponTheRevive) {
   for (const bool isLastWave : {false, true}) {
     GamePlaySaveData run = ArmedRun();

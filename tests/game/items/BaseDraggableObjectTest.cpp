@@ -172,6 +172,15 @@ TEST_F(DragTest, AnItemSeatedWhileItIsStillGrowingEndsAtSlotSize) {
   ExpectBoardAtRest();
 }
 
+TEST_F(DragTest, AnItemClickedWhileItsSlotIsSeatingItEndsAtSlotSize) {
+  StartBoard({.tray = {"Sword1"}});
+  ASSERT_TRUE(DragItem(*this, OnTray(0), Slot(1, 3)));
+  Run(0.04f);
+  Tap(InSlot(1, 3));
+  Run(1);
+  EXPECT_FLOAT_EQ(InSlot(1, 3).GetTransform().LocalScale().x, 1);
+}
+
 TEST_F(DragTest, ABattleLocksTheSeatedItems) {
   StartBoard({{}, {{{0, 2}, "Sword1"}}});
   reels->ChangeGamePlayState(true);

@@ -63,7 +63,10 @@ void ItemAudit::Check(const GameView& game) {
   const bool wasPaidFor = std::exchange(_rolls, game.Economy().GetCurrentRollCounter()) != _rolls;
   const bool mayHaveDropped = std::exchange(_wasPointerHeld, Pointer::Current().IsHeld());
   const bool isDeal = dealt != ItemCount{};
-  if (isNewPhase) _isDealDue = !_isPlaying;
+  if (isNewPhase) {
+    _isDealDue = !_isPlaying;
+    _isTrayDealt = false;
+  }
   if (isDeal || (wasPaidFor && !_isPlaying)) CheckDeal(dealt, wasPaidFor);
 
   bool isRight = after == before;
@@ -75,6 +78,7 @@ void ItemAudit::Check(const GameView& game) {
 }
 
 void ItemAudit::CheckDeal(const ItemCount& dealt, bool wasPaidFor) {
+  _isTrayDealt = true;
   if (!wasPaidFor && !std::exchange(_isDealDue, false)) Log::Error("{} came from nowhere", dealt.Text());
   const std::optional<ItemCount> saved = std::exchange(_savedTray, std::nullopt);
   if (saved && !wasPaidFor) {

@@ -36,7 +36,7 @@ class ItemAudit {
   void CheckAtRest() const;
 
   // In the board phase, after its deal.
-  bool IsTrayDealt() const { return !_isPlaying && !_isDealDue; }
+  bool IsTrayDealt() const { return _isTrayDealt; }
   const ItemCount& OnMachine() const { return _onMachine; }
   const ItemCount& OnTray() const { return _onTray; }
 
@@ -51,7 +51,8 @@ class ItemAudit {
   std::optional<ItemCount> _savedTray;  // Until the first deal.
   int _rolls = 0;
   bool _isPlaying = false;
-  bool _isDealDue = true;
+  bool _isDealDue = true;  // The free one.
+  bool _isTrayDealt = false;
   bool _wasPointerHeld = false;
 };
 
