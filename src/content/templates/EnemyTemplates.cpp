@@ -46,8 +46,9 @@ constexpr Creature Creatures[] = {
     {"bossIce", Add<BossEnemyController>, 24, 7, Weapon::Heavy, "DieBoss"},
 };
 
-// Items time their flights in the hit point's units: at this scale, one to the spawn line takes about two seconds.
-constexpr float HitPointScale = 2.75f;
+// Items time their flights in the hit point's units: at this scale, one to the spawn line takes under two seconds,
+// so that even a jackpot's last projectile seldom is still in the air when its item is used again.
+constexpr float HitPointScale = 3.2f;
 // The effects are drawn for a creature of this height.
 constexpr float StandardHeight = 12;
 // The x and z within which enemies stay.

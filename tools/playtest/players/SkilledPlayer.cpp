@@ -67,9 +67,9 @@ bool SkilledPlayer::UseSkill(const GameView& game) {
   const SlotMachineController& machine = *game.machine;
   const auto energy = static_cast<int>(machine.SpinEnergy());
   if (attacking >= 3 && energy >= SlotMachineController::PushBackCost && Tap(*machine.pushBackButton)) return true;
-  // The wind is the better skill, so the snow is for a great crowd, or for when there is energy for both.
+  // The wind is the better skill, so the snow is for a crowd, or for when there is energy for both.
   const bool canSpare = energy >= SlotMachineController::PushBackCost + SlotMachineController::SlowDownCost;
-  return closing >= (canSpare ? 3 : 7) && energy >= SlotMachineController::SlowDownCost && Tap(*machine.slowDownButton);
+  return closing >= (canSpare ? 3 : 5) && energy >= SlotMachineController::SlowDownCost && Tap(*machine.slowDownButton);
 }
 
 }  // namespace playtest
