@@ -1,9 +1,12 @@
 #include "platform/render/Atlas.h"
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 namespace {
+
+constexpr int ColumnWidth = 16;
 
 // Repeats the outermost pixels once more, so that filtering at an edge never picks up a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -23,6 +26,7 @@ Atlas::Atlas(int side) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   _side = std::min(side, largest);
+  Clear();
   Bind();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _side, _side);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -46,23 +50,24 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
 }
 
 void Atlas::Clear() {
-  _shelves.clear();
+  _skyline.assign(_side / ColumnWidth, 0);
   _overflowed = false;
 }
 
+// In the lowest place that is wide enough.
 std::optional<glm::ivec2> Atlas::Reserve(PixelSize size) {
-  Shelf* best = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool fits = size.y <= shelf.height && shelf.used + size.x <= _side;
-    if (fits && (best == nullptr || shelf.height < best->height)) best = &shelf;
+  const int columns = (size.x + ColumnWidth - 1) / ColumnWidth;
+  int bestColumn = 0;
+  int bestTop = _side;
+  for (int column = 0; column + columns <= std::ssize(_skyline); ++column) {
+    const int top = std::ranges::max(std::span(_skyline).subspan(column, columns));
+    if (top >= bestTop) continue;
+    bestColumn = column;
+    bestTop = top;
   }
-  const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-  const int height = (size.y + 7) / 8 * 8;
-  const bool isSnug = best != nullptr && best->height <= height * 3 / 2;
-  if (!isSnug && top + height <= _side && size.x <= _side) best = &_shelves.emplace_back(Shelf{top, height, 0});
-  if (best == nullptr) return std::nullopt;
-  best->used += size.x;
-  return glm::ivec2(best->used - size.x, best->top);
+  if (bestTop + size.y > _side) return std::nullopt;
+  std::fill_n(_skyline.begin() + bestColumn, columns, bestTop + size.y);
+  return glm::ivec2(bestColumn * ColumnWidth, bestTop);
 }
 
 }  // namespace platform

@@ -32,17 +32,11 @@ class Atlas {
   void Clear();
 
  private:
-  struct Shelf {
-    int top;
-    int height;
-    int used;
-  };
-
   std::optional<glm::ivec2> Reserve(PixelSize size);
 
   int _side;
   GlTexture _texture;
-  std::vector<Shelf> _shelves;
+  std::vector<int> _skyline;  // How far each narrow column of the texture is filled, in pixels.
   bool _overflowed = false;
 };
 
