@@ -28,7 +28,9 @@ void main() {
 
   vec4 base = rows[instance];
   vec4 glow = rows[instance + 1];
-  vec3 paint = color * base.rgb;
+  // A strong base colour lights the paint too: multiplied alone, red would turn a green creature black.
+  float chroma = max(base.r, max(base.g, base.b)) - min(base.r, min(base.g, base.b));
+  vec3 paint = mix(color, vec3(1.0), 0.55 * chroma * (1.0 - traits.z)) * base.rgb;
   paint = mix(vec3(dot(paint, vec3(0.3, 0.59, 0.11))), paint, 1.0 + base.a);
   float rim = 1.0 - abs(dot(facing, ToViewer));
   paint = mix(paint, glow.rgb, glow.a * mix(0.6 + 0.4 * rim, 0.35, traits.z));

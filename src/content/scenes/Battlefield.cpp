@@ -26,10 +26,12 @@ SceneThemeController& BuildField() {
   };
   addTheme(SceneTheme::Dark, "themes/dark", "theme/embers");
   addTheme(SceneTheme::Ice, "themes/ice", "theme/snow");
-  // Both sceneries have their torch posts here.
+  // Both sceneries have their torch posts and campfires here.
   for (const float x : {-29.5f, 29.5f}) {
     for (const float z : {22.0f, 62.0f, 102.0f}) AddEffect(field, "theme/torch", {x, 9, z}).playsWhenEnabled = true;
   }
+  for (const Vec3& fire : {Vec3(-27, 0, -41), Vec3(29, 0, -33)})
+    AddEffect(field, "theme/torch", fire).playsWhenEnabled = true;
   return field;
 }
 

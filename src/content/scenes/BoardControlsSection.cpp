@@ -7,6 +7,7 @@ namespace content {
 namespace {
 
 constexpr float ButtonHeight = 330;
+constexpr float ButtonY = 205;
 
 struct ButtonLayout {
   const char* caption;
@@ -23,10 +24,14 @@ struct Key {
   RectTransform& face;  // Undoes the resting scale, so that all four are laid out in the same units.
 };
 
+// Its socket shows while the tutorial withholds it.
 Key AddKey(const Stage& stage, const ButtonLayout& layout) {
   const Vec2 size{layout.width, ButtonHeight};
+  const Image& socket =
+      AddImage(stage.shelf, "machine/socket", {.at = {layout.x, ButtonY - 4}, .size = size, .anchor = Anchor::Bottom});
+  AddImage(socket, "icons/lock", {.size = {150, 150}}, Paint("woodLight").WithAlpha(0.45f));
   Button& button = AddButton(stage.shelf, layout.caption, layout.sprite,
-                             {.at = {layout.x + layout.originShift, 205},
+                             {.at = {layout.x + layout.originShift, ButtonY},
                               .size = size / layout.restingScale,
                               .anchor = Anchor::Bottom,
                               .pivot = {0.5f + layout.originShift / layout.width, 0.5f}});

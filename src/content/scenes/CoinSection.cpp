@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-Image& BuildCoin(Ref<Transform> parent) { return AddImage(*parent, "icons/coin", {.size = {64, 64}}); }
+Image& BuildCoin(Ref<Transform> parent) { return AddImage(*parent, "icons/coin", {.size = {80, 80}}); }
 
 }  // namespace
 
@@ -14,7 +14,8 @@ CoinAnimator& BuildCoinAnimator(const Stage& stage) {
   // Its origin is the middle of the screen, so its distance from the camera is the canvas's.
   RectTransform& root = AddRect(stage.hud, "Coins", Stretch());
   auto& animator = root.GetObject().AddComponent<CoinAnimator>();
-  animator.progessChestImage = AddImage(root, "icons/chest", {.at = {400, -235}, .size = {150, 150}, .anchor = Anchor::Top});
+  animator.progessChestImage =
+      AddImage(root, "icons/chest", {.at = {400, -235}, .size = {150, 150}, .anchor = Anchor::Top});
 
   RectTransform& flights = AddRect(root, "Flights", Stretch());
   Image& chest = Hidden(AddImage(flights, "icons/chest", {.at = {0, 650}, .size = {480, 480}}));
@@ -26,7 +27,8 @@ CoinAnimator& BuildCoinAnimator(const Stage& stage) {
   animator.randomRaidus = 5;
 
   // Last, because the coins become its children for their final jump and must pass in front of the rest.
-  animator.coinPivot = AddImage(root, "icons/coin", {.at = {130, -130}, .size = {150, 150}, .anchor = Anchor::TopLeft}).GetRect();
+  animator.coinPivot =
+      AddImage(root, "icons/coin", {.at = {130, -130}, .size = {150, 150}, .anchor = Anchor::TopLeft}).GetRect();
   return animator;
 }
 

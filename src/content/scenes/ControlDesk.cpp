@@ -8,17 +8,18 @@
 namespace content {
 namespace {
 
-constexpr float TopY = 30;  // The middle of the desk's top; its front edge lies below.
+constexpr float TopY = 30;   // The middle of the desk's top; its front edge lies below.
+constexpr float SpinY = 58;  // Higher, to leave room for its hint.
 
 // Button and socket start with no width, and unfold over the emblem when a battle begins.
 void BuildSpinButton(const RectTransform& deck, SlotMachineController& machine) {
   AddImage(deck, "machine/emblem", {.at = {0, TopY}});
   Image& socket = AddImage(deck, "machine/spinBase",
-                           {.at = {0, TopY - 6}, .size = {540 / SlotMachineController::SocketScaleX, 226}});
+                           {.at = {0, SpinY - 6}, .size = {540 / SlotMachineController::SocketScaleX, 226}});
   socket.GetTransform().SetLocalScale({0, 1, 1});
   machine.spinButtonBgTransform = socket.GetTransform();
 
-  RectTransform& rect = AddRect(deck, "SpinButton", {.at = {0, TopY}, .size = {600, 300}});
+  RectTransform& rect = AddRect(deck, "SpinButton", {.at = {0, SpinY}, .size = {600, 300}});
   rect.SetLocalScale({0, 1, 1});
   GameObject& object = rect.GetObject();
   object.AddComponent<Image>().blocksPointer = true;  // Unseen, and larger than the cap: it is tapped without looking.
@@ -32,7 +33,7 @@ void BuildSpinButton(const RectTransform& deck, SlotMachineController& machine) 
   Image& cap = AddImage(rect, "machine/spinUp", {.at = Rest.buttonUp});
   side.material = cap.material = std::make_shared<Material>();
   Label& caption = AddLabel(rect, "Spin", 104, {.at = Rest.text, .size = {400, 130}});
-  Image& hint = AddImage(rect, "ui/pill", {.at = {0, -134}, .size = {430, 80}});
+  Image& hint = AddImage(rect, "ui/pill", {.at = {0, -138}, .size = {440, 80}});
   AddLabel(hint, "Hold for auto", 50, Stretch({24, 8}));
   machine.holdForAutoSpinText = hint.GetObject();
 
@@ -58,10 +59,10 @@ struct SkillButton {
 
 SkillButton AddSkillButton(const RectTransform& deck, std::string name, float x, std::string_view icon, Color color,
                            int cost) {
-  Button& button = AddButton(deck, std::move(name), "machine/skillButton", {.at = {x, TopY}});
+  Button& button = AddButton(deck, std::move(name), "machine/skillButton", {.at = {x, TopY + 12}});
   button.targetImage->color = color;
   Image& picture = AddImage(button, icon, {.at = {0, 12}, .size = {150, 150}});
-  Image& price = AddImage(button, "ui/pill", {.at = {0, -118}, .size = {170, 96}});
+  Image& price = AddImage(button, "ui/pill", {.at = {0, -120}, .size = {170, 88}});
   price.blocksPointer = true;
   AddImage(price, "icons/energy", {.at = {-32, 0}, .size = {72, 72}});
   AddLabel(price, std::to_string(cost), 64, {.at = {30, 0}, .size = {70, 80}});

@@ -23,7 +23,7 @@ HowtoPlayUI& BuildHowToPlay(const Stage& stage) {
   RectTransform& root = Hidden(AddRect(stage.overlay, "HowToPlay", Stretch()));
   auto& overlay = root.GetObject().AddComponent<HowtoPlayUI>();
   overlay.fadeBackgroundImage = AddBackdrop(root, Clear);
-  overlay.fadeColor = Paint("nightDark").WithAlpha(0.96f);
+  overlay.fadeColor = Paint("night");
 
   Label& title = AddLabel(root, "How to play", 170, {.at = {0, 900}, .size = {1400, 200}});
   title.color = Paint("gold");

@@ -27,13 +27,18 @@ Button& AddWideButton(RectTransform& panel, const char* caption, const char* spr
 }
 
 template <class Panel>
-Panel& AddEndPanel(const Stage& stage, const char* title, const char* ribbonColor, const char* emblem, float height) {
+Panel& AddEndPanel(const Stage& stage, const char* title, const char* ribbonColor, const char* emblem, float height,
+                   Ref<ParticleSystem>* confetti = nullptr) {
   RectTransform& root = AddRect(stage.overlay, title, Stretch());
   auto& panel = root.GetObject().AddComponent<Panel>();
   panel.fadeBackground = Hidden(AddBackdrop(root, Clear));
   panel.fadeColor = Dimmed();
+  if (confetti != nullptr) *confetti = AddEffect(root, "ui/confetti");  // Behind the panel, which must stay legible.
   panel.failPanel = AddPanel(root, title, ribbonColor, {1440, height});
-  AddImage(*panel.failPanel, emblem, {.at = {0, -500}, .anchor = Anchor::Top});
+  AddImage(*panel.failPanel, "ui/glowRays", {.at = {0, -500}, .size = {1150, 760}, .anchor = Anchor::Top},
+           Paint("orangeLight"));
+  AddImage(*panel.failPanel, emblem,
+           {.at = {0, -480}, .size = Load<Sprite>(emblem).size * 1.15f, .anchor = Anchor::Top});
   return panel;
 }
 
@@ -48,7 +53,7 @@ void BuildFailPanel(const Stage& stage, UIController& hud) {
 }
 
 void BuildSuccessPanel(const Stage& stage, UIController& hud) {
-  auto& panel = AddEndPanel<SuccessPanelUI>(stage, "Victory!", "green", "ui/victory", 1600);
+  auto& panel = AddEndPanel<SuccessPanelUI>(stage, "Victory!", "green", "ui/victory", 1600, &hud.confetti);
   AddParagraph(*panel.failPanel, "Chapter progress", 76,
                {.at = {0, 670}, .size = {1000, 100}, .anchor = Anchor::Bottom});
   Image& bar = AddImage(*panel.failPanel, "ui/barBack", {.at = {0, 540}, .size = {940, 110}, .anchor = Anchor::Bottom});
@@ -66,10 +71,10 @@ struct Switch {
 };
 
 Switch AddSwitch(RectTransform& panel, const char* caption, const std::string& icon, float y) {
-  Label& label = AddParagraph(panel, caption, 100, {.at = {-90, y}, .size = {480, 130}});
+  Label& label = AddParagraph(panel, caption, 92, {.at = {-130, y}, .size = {480, 130}});
   label.align = TextAlign::Left;
-  Button& button = AddButton(panel, caption, "ui/switchTrack", {.at = {350, y}, .size = {400, 170}});
-  const Place iconPlace{.at = {-460, y}, .size = {180, 180}};
+  Button& button = AddButton(panel, caption, "ui/switchTrack", {.at = {380, y}, .size = {400, 170}});
+  const Place iconPlace{.at = {-490, y}, .size = {180, 180}};
   return {button, AddImage(button, "ui/switchKnob", {.size = {190, 190}}).GetRect(),
           AddImage(panel, icon + "On", iconPlace), AddImage(panel, icon + "Off", iconPlace)};
 }
@@ -105,7 +110,7 @@ void BuildPanels(const Stage& stage, UIController& hud) {
   BuildSettings(stage, hud);
   BuildFailPanel(stage, hud);
   BuildSuccessPanel(stage, hud);
-  hud.confetti = AddEffect(stage.overlay, "ui/confetti");
+
   hud.levelTransactionColor = Paint("nightDark");
   hud.levelTransactionImage = AddBackdrop(stage.overlay, hud.levelTransactionColor);
 }

@@ -48,7 +48,7 @@ void AddStrips(RectTransform& window) {
 RectTransform& AddShade(RectTransform& window) {
   constexpr float Height = 2.5f * CellSize.y;
   RectTransform& band = AddPayBand(window, "SecondFrameMask");
-  const Color shade = Paint("woodDark").WithAlpha(0.3f);
+  const Color shade = Paint("wood").WithAlpha(0.48f);
   AddImage(AddBar(band, "Above", 1, Height / 2, Height), "ui/solid", Stretch(), shade);
   AddImage(AddBar(band, "Below", 0, -Height / 2, Height), "ui/solid", Stretch(), shade);
   return band;
@@ -66,6 +66,13 @@ RectTransform& AddPayFrame(RectTransform& front) {
     }
   }
   return band;
+}
+
+// What stands above, behind and under the body, and widens with it.
+void AddFittings(const Stage& stage) {
+  AddImage(stage.gauges, "machine/headboard", {.at = {0, -6}});
+  AddImage(stage.cabinet, "ui/dropShadow", Stretch({-84, -20}, {12, -50}));
+  AddImage(AddBar(stage.cabinet, "Plinth", 0, 30, 190), "machine/plinth", Stretch({-84, 0}));
 }
 
 SlotController& AddSlot(const Component& column, int row) {
@@ -104,6 +111,7 @@ ColumnController& AddColumn(RectTransform& window, int index) {
 }  // namespace
 
 ReelsSection BuildReels(const Stage& stage, ItemSpawnController& tray) {
+  AddFittings(stage);
   const Image& body = AddImage(stage.cabinet, "machine/body", Stretch());
   AddCollider(body.GetRect(), BoardTag::SlotBackGround, 10);
 

@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 void BuildEnergyOffer(const Stage& stage, SlotMachineController& machine) {
-  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 250}, .anchor = Anchor::Left});
+  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 560}, .anchor = Anchor::Left});
   Button& button = AddButton(home, "EnergyOfferButton", "ui/buttonPurple",
                              {.at = {SlotMachineController::OfferHiddenX, 0}, .size = {240, 270}});
   button.interactable = false;
@@ -28,7 +28,7 @@ void BuildEnergyOffer(const Stage& stage, SlotMachineController& machine) {
 
 SlotTextEffect& BuildJackpotBanner(const Stage& stage) {
   constexpr Vec2 TitleAt{0, 110};
-  constexpr Vec2 MedalAt{0, 520};
+  constexpr Vec2 MedalAt{0, 560};
 
   RectTransform& rect = AddRect(stage.hud, "JackpotBanner", {});
   auto& banner = rect.GetObject().AddComponent<SlotTextEffect>();
@@ -42,7 +42,7 @@ SlotTextEffect& BuildJackpotBanner(const Stage& stage) {
     banner.sprites.push_back(&Load<Sprite>(medal));
   }
   banner.specialityImage = AddImage(rect, "machine/jackpotBig", {.at = MedalAt, .size = {560, 560}});
-  banner.jackpotImage = AddImage(rect, "machine/jackpotTitle", {.at = TitleAt, .size = {1500, 400}});
+  banner.jackpotImage = AddImage(rect, "machine/jackpotTitle", {.at = TitleAt, .size = {1450, 440}});
   banner.jackpotImage->material = std::make_shared<Material>(Material{.alphaIsOpacity = true});
   banner.titleParticle = AddEffect(rect, "ui/jackpotTitle", {TitleAt, 0});
   return banner;
@@ -87,7 +87,7 @@ SlotMachineController& BuildSlotMachine(const Stage& stage, const ReelsSection& 
   machine.autoSpinTutorialController = BuildAutoSpinPopup(stage);
 
   auto& effects = stage.machine.GetObject().AddComponent<SlotMachineEffects>();
-  effects.targetColors = {White, Paint("gold"), Paint("blueLight"), Paint("purpleLight")};
+  effects.targetColors = {White, Paint("gold"), Paint("blue"), Paint("pink")};
   effects.slotTextEffect = BuildJackpotBanner(stage);
   machine.slotMachineEffects = effects;
   return machine;

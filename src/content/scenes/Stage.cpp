@@ -29,6 +29,7 @@ Stage BuildStage() {
   Camera& camera = BuildCamera();
   // One canvas for board and HUD, so that an item's page, which is added to it last, covers both.
   RectTransform& canvas = BuildCanvas("Canvas", camera, 85, 0);
+  AddImage(canvas, "ui/scrim", {.size = {1800, 380}, .anchor = Anchor::Top, .pivot = Anchor::Top});
   RectTransform& panel =
       AddRect(canvas, "BoardPanel", {.size = {1800, 850}, .anchor = Anchor::Bottom, .pivot = Anchor::Bottom});
   RectTransform& machine = AddRect(panel, "SlotMachine", {.at = {0, 600}, .anchor = Anchor::Top});
@@ -38,7 +39,7 @@ Stage BuildStage() {
       .boardPanel = panel,
       .machine = machine,
       .cabinet = cabinet,
-      .gauges = AddRect(cabinet, "Gauges", {.size = {1000, 130}, .anchor = Anchor::Top, .pivot = Anchor::Bottom}),
+      .gauges = AddRect(cabinet, "Gauges", {.size = {880, 130}, .anchor = Anchor::Top, .pivot = Anchor::Bottom}),
       .deck = AddRect(panel, "Deck", {.size = {1800, 300}, .anchor = Anchor::Top, .pivot = Anchor::Bottom}),
       .shelf = AddRect(panel, "Shelf", Stretch()),
       .hud = AddRect(canvas, "Hud", Stretch()),

@@ -24,7 +24,7 @@ struct Stage {
   RectTransform& machine;
   // The machine's background, 1020 x 850 at anchored y 150 until it is upgraded. Its window begins 84 inside.
   RectTransform& cabinet;
-  // 1000 x 130, standing on the cabinet: the wall's health and shield.
+  // 880 x 130, standing on the cabinet: the wall's health and shield.
   RectTransform& gauges;
   // 1800 x 300, standing on the panel: the spin button, the skills and the energy.
   RectTransform& deck;

@@ -30,7 +30,7 @@ Gauge AddGauge(RectTransform& parent, std::string name, std::string_view icon, C
 }  // namespace
 
 RectTransform& BuildWallGauges(RectTransform& parent, PlayerController& player) {
-  const Gauge health = AddGauge(parent, "Health", "icons/heart", Paint("green"), Anchor::Left, 580);
+  const Gauge health = AddGauge(parent, "Health", "icons/heart", Paint("green"), Anchor::Left, 500);
   player.healthFillImage = health.fill;
   player.healthGlow = health.glow;
   player.healthIcon = health.icon;
@@ -39,7 +39,7 @@ RectTransform& BuildWallGauges(RectTransform& parent, PlayerController& player) 
   infinity.GetTransform().SetLocalScale(140 / infinity.sprite->size.x);
   player.infinitySymbol = Hidden(infinity).GetObject();
 
-  const Gauge shield = AddGauge(parent, "Shield", "icons/shield", Paint("blue"), Anchor::Right, 400);
+  const Gauge shield = AddGauge(parent, "Shield", "icons/shield", Paint("blue"), Anchor::Right, 360);
   player.armorFillImage = shield.fill;
   player.armorGlow = shield.glow;
   player.armorIcon = shield.icon;

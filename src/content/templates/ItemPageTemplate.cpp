@@ -39,7 +39,7 @@ ItemInfoPopup& BuildPage(Ref<Transform> parent) {
     page.raretyColors.push_back(Paint(fmt::format("rarity{}", rarity)));
   }
   page.levelColors = {Paint("iron"), Paint("blueLight"), Paint("gold")};
-  page.backGroundColor = Paint("ink").WithAlpha(0.75f);
+  page.backGroundColor = Paint("nightDark").WithAlpha(0.82f);
   page.activeColor = Paint("blueLight");
   page.disactiveColor = Paint("creamDark");
   page.questionMark = &Load<Sprite>("icons/question");

@@ -18,8 +18,8 @@ RectTransform& BuildItem(Ref<Transform> parent) {
   picture.originalIcon = AddImage(picture, "icons/question", {.size = ItemIconSize});
 
   // The item takes the first label that it finds for its level.
-  const Image& badge = AddImage(item, "ui/levelBadge", {.at = {72, -52}, .size = {76, 76}});
-  AddLabel(badge, "1", 52, Stretch());
+  const Image& badge = AddImage(item, "ui/levelBadge", {.at = {80, -58}, .size = {70, 70}});
+  AddLabel(badge, "1", 50, Stretch());
   picture.maxLevelText = Hidden(AddLabel(item, "MAX", 84, {.size = {250, 110}}));
   picture.maxLevelText->outlineColor = White;
   AddEffect(item, "ui/merge");

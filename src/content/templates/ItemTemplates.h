@@ -7,7 +7,7 @@
 namespace content {
 
 // Of an item's icon at scale 1, in canvas units.
-inline constexpr Vec2 ItemIconSize{190, 190};
+inline constexpr Vec2 ItemIconSize{200, 200};
 
 // Everything but the kind's behaviour, which the item factory adds.
 Template<RectTransform> BoardItemTemplate();

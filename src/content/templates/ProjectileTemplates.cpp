@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/kit/SceneKit.h"
+#include "content/templates/ProjectilePose.h"
 #include "game/data/ItemScriptableData.h"
 #include "game/data/SpecialPowerRules.h"
 #include "game/items/ItemVisualEffects.h"
@@ -16,9 +17,10 @@ constexpr Vec3 OnItsBack{90, 0, 0};
 
 struct Look {
   ItemTypeEnum type;
-  float size = 1.15f;       // Of the model, within the child visual.
-  Vec3 turn{0};             // Of the model, within the child visual.
-  Vec3 mount{0};            // Turns the child visual's frame, and so the axis about which it spins.
+  float size = 1.15f;  // Of the model, within the child visual.
+  Vec3 turn{0};        // Of the model, within the child visual.
+  Vec3 mount{0};       // Turns the child visual's frame, and so the axis about which it spins.
+  ProjectilePose::Profile profile = ProjectilePose::Profile::Free;
   std::string_view ammo;    // If set, the child visual is this model, and the item's own model holds it.
   std::string_view trail;   // A colour.
   float trailWidth = 2.2f;  // World units.
@@ -36,27 +38,31 @@ struct Look {
 };
 
 using enum ItemTypeEnum;
+using enum ProjectilePose::Profile;
 using namespace SpecialPowerRules;
 
 // The spear and the dagger scale their child visual, and the dagger turns it: their models make up for that.
 // The shuriken is tilted, or it would be seen edge-on as it comes down.
 // clang-format off
 constexpr Look Looks[] = {
-    {.type = Sword, .trail = "steelLight", .flying = "sparkle", .hit = "hit", .specialHit = "crit"},
+    {.type = Sword, .size = 1.1f, .profile = Flat, .trail = "steelLight", .flying = "sparkle", .hit = "hit",
+     .specialHit = "crit"},
     {.type = Axe, .size = 1.3f, .turn = {0, 40, 0}, .trail = "redLight", .hit = "bleed", .specialHit = "hit"},
-    {.type = Bow, .ammo = "Arrow", .trail = "greenLight", .trailWidth = 1.2f, .hit = "hit"},
-    {.type = CrossBow, .ammo = "Bolt", .trail = "orangeLight", .trailWidth = 1.5f, .hit = "hit"},
+    {.type = Bow, .size = 1, .profile = Flat, .ammo = "Arrow", .trail = "greenLight", .trailWidth = 1.2f,
+     .hit = "hit"},
+    {.type = CrossBow, .size = 1.1f, .profile = Flat, .ammo = "Bolt", .trail = "orangeLight", .trailWidth = 1.5f,
+     .hit = "hit"},
     {.type = Shuriken, .size = 1.1f, .mount = {-40, 0, 0}, .trail = "blueLight", .hit = "hit"},
-    {.type = Spear, .size = 0.68f, .trail = "steelLight", .trailWidth = 3, .trailAt = 1.4f, .flying = "sparkle",
-     .flyingSize = 0.4f, .hit = "hit", .specialHit = "whirl", .specialRadius = WhirlRadius},
-    {.type = Dagger, .size = 0.6f, .turn = {0, 90, 0}, .trail = "purpleLight", .trailWidth = 1.6f, .hit = "drain",
-     .specialHit = "drainHit"},
+    {.type = Spear, .size = 0.6f, .profile = Flat, .trail = "steelLight", .trailWidth = 3, .trailAt = 1.4f,
+     .flying = "sparkle", .flyingSize = 0.4f, .hit = "hit", .specialHit = "whirl", .specialRadius = WhirlRadius},
+    {.type = Dagger, .size = 0.55f, .turn = {0, 90, 0}, .profile = Flat, .trail = "purpleLight", .trailWidth = 1.6f,
+     .hit = "drain", .specialHit = "drainHit"},
     {.type = Dynamite, .turn = {0, 180, 0}, .trail = "orange", .trailWidth = 1.2f, .flying = "fuse", .flyingAt = 2.4f,
      .hit = "explosion", .specialHit = "hit", .hitRadius = ExplosionRadius},
     {.type = Molotov, .mount = OnItsBack, .trail = "orange", .hit = "fireArea", .hitRadius = BurnRadius,
      .splash = "fireSplash"},
-    {.type = Missle, .trail = "orangeLight", .flying = "exhaust", .flyingAt = -2.4f, .hit = "explosion",
-     .specialHit = "hit", .hitRadius = ExplosionRadius},
+    {.type = Missle, .profile = Round, .trail = "orangeLight", .flying = "exhaust", .flyingAt = -2.8f,
+     .flyingSize = 0.6f, .hit = "explosion", .specialHit = "hit", .hitRadius = ExplosionRadius},
     {.type = Baseball, .size = 1.2f, .trail = "cream", .hit = "bonk"},
     {.type = SnowBall, .size = 1.05f, .trail = "ice", .trailWidth = 3, .flying = "snowDust", .hit = "frost"},
     {.type = Shield, .size = 0.95f, .turn = OnItsBack},
@@ -71,6 +77,10 @@ Transform& AddItemModel(const Transform& parent, std::string_view name, const Lo
   Transform& model = AddModel(parent, fmt::format("items/{}{}", name, level)).GetTransform();
   model.SetLocalScale(look.size);
   model.SetLocalRotation(Euler(look.turn));
+  auto& pose = model.GetObject().AddComponent<ProjectilePose>();
+  pose.size = look.size;
+  pose.turn = model.LocalRotation();
+  pose.profile = look.profile;
   return model;
 }
 

@@ -15,14 +15,24 @@ constexpr float FadesFrom = 0.7f;
 
 constexpr float FirstScale = 0.5f;
 constexpr float PoppedScale = 1.35f;
-constexpr float WidestDrift = 0.5f;  // Sideways, against its rise: it parts numbers that start at one point.
+constexpr float WidestDrift = 0.3f;  // Sideways, against its rise.
+
+// Numbers that start together rise to different lines, or two would read as one.
+constexpr int Lines = 4;
+constexpr float LineSpacing = 1.3f;  // In font sizes, as is the next.
+constexpr float CrowdingDistance = 2;
 
 }  // namespace
 
 void FloatingNumber::Show(Vec3 position, float value) {
+  const auto neighbours = std::ranges::count_if(AllLive(), [&](const FloatingNumber* other) {
+    return !other->_text.empty() && other->Opacity() == 1 &&
+           glm::distance(other->_origin, position) < CrowdingDistance * fontSize;
+  });
   _text = std::to_string(std::lround(value));
   _origin = position;
   _drift = Vec3(CosmeticRandom().Range(-WidestDrift, WidestDrift), 1, 0) * rise;
+  _drift.y += static_cast<float>(neighbours % Lines) * LineSpacing * fontSize;
   _age = 0;
   GetTransform().SetPosition(position);
 }

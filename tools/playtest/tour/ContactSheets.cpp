@@ -56,20 +56,20 @@ void BuildEnemySheet() {
   static constexpr Pose Poses[] = {{"walk", 0.15f}, {"attack", 0.3f}, {"attack", 0.45f}, {"hit", 0.1f}, {"die", 0.3f}};
 
   RectTransform& sheet = BuildSheet();
-  float y = 1360;
+  float y = 1330;
   for (const Model* model : GameResources().All<Model>()) {
     if (!model->name.starts_with("enemies/")) continue;
     const std::string name = model->name.substr(model->name.find('/') + 1);
     AddLabel(sheet, name, 48, {.at = {-700, y + 70}, .size = {380, 70}});
     float x = -380;
     for (const Pose& pose : Poses) {
-      MeshRenderer& mesh = PlaceModel(sheet, *model, {x, y}, name.starts_with("boss") ? 10 : 18, {0, 180, 0});
+      MeshRenderer& mesh = PlaceModel(sheet, *model, {x, y}, name.starts_with("boss") ? 8.5f : 15, {0, 180, 0});
       mesh.animator = mesh.GetObject().AddComponent<Animator>();
       mesh.animator->defaultClip = model->FindClip(pose.clip);
       mesh.animator->speed = pose.time;  // The sheet is pictured after a second.
       x += 275;
     }
-    y -= 260;
+    y -= 256;
   }
 }
 

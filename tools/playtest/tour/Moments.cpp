@@ -76,7 +76,7 @@ void IceBattle(Rig& rig) { Battle(rig, "ice", FullRun()); }
 
 void Jackpot(Rig& rig) {
   HitJackpot(rig);
-  rig.Run(0.45f);
+  rig.Run(1.42f);
 }
 
 void Boss(Rig& rig) {
@@ -119,7 +119,7 @@ void Chest(Rig& rig) {
   ClearWave(rig);
   const Ref<Image> chest = GameView::Current().hud->coinAnimator->chestImage;
   Await(rig, "the chest", [&] { return chest->IsLive(); });
-  rig.Run(1.5f);
+  rig.Run(1.75f);
 }
 
 void Settings(Rig& rig) {
@@ -187,7 +187,7 @@ void HitJackpot(Rig& rig) {
   // With a single item of another kind in each column, about one spin in two pays a line of five.
   const GamePlaySaveData run =
       RunWith({"Sword3 Sword2 Bow3 Sword3 Sword3", "Sword3 Sword3 Sword3 Sword2 Axe2",
-               "Shield2 Sword3 Sword2 Sword3 Sword2", "Sword2 Molotov2 Sword3 Dynamite2 Sword3"});
+               "Spear2 Sword3 Sword2 Sword3 Sword2", "Sword2 Molotov2 Sword3 Dynamite2 Sword3"});
   const auto isInLineOfFive = [](const PaidItem& paid) { return paid.jackpotCount == RunLimits::Columns; };
   for (int attempt = 0; attempt < 30; ++attempt) {
     StartBattle(rig, BusiestWave("dark"), run);

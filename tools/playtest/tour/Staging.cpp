@@ -98,8 +98,7 @@ void Press(Rig& rig, const Button& button) {
 
 void LetEnemiesAdvance(Rig& rig, float z) {
   const auto hasArrived = [z](const Ref<BaseEnemyController>& enemy) {
-    const EnemyData& kind = enemy->GetConfigData();
-    return kind.enemyType != EnemyType::SpawnAtFoward && enemy->GetTransform().Position().z <= z + kind.attackRange;
+    return enemy->GetConfigData().enemyType != EnemyType::SpawnAtFoward && enemy->GetTransform().Position().z <= z;
   };
   Await(rig, "the enemies", [&] { return std::ranges::any_of(GameView::Current().stage->enemies, hasArrived); });
 }

@@ -29,7 +29,7 @@ const GameView& OpenBoard(Rig& rig, Wave wave, GamePlaySaveData run);
 void Await(Rig& rig, std::string_view what, const std::function<bool()>& condition, float seconds = 60);
 // Waits until the button is offered.
 void Press(Rig& rig, const Button& button);
-// Until the foremost enemy has come down the field to that z, or has stopped to attack.
+// Until an enemy has walked down the field to that z.
 void LetEnemiesAdvance(Rig& rig, float z);
 // Returns in the frame in which the reels pay.
 PaidItems SpinOnce(Rig& rig);
