@@ -93,8 +93,10 @@ BoardUIController& BuildBoardControls(const Stage& stage, ItemSpawnController& t
   AddLabel(play.face, "Play", 110, {.at = {0, -68}, .size = {440, 130}});
   controls.playButton = play.button;
 
-  Label& warning = AddLabel(stage.shelf, "", 96, {.at = {0, 0}, .size = {1700, 140}});
-  warning.color = Paint("goldLight").WithAlpha(0);
+  // It rises to y 600 of its parent: onto the paying row, which is where the player has to look.
+  const RectTransform& warningBase = AddRect(stage.shelf, "Warning", {.at = {0, 590}});
+  Label& warning = AddLabel(warningBase, "", 104, {.at = {0, 250}, .size = {1700, 150}});
+  warning.color = Paint("red").WithAlpha(0);
   controls.slotMachineIsEmptyFloatingText = warning;
   return controls;
 }

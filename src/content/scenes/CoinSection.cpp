@@ -15,7 +15,7 @@ CoinAnimator& BuildCoinAnimator(const Stage& stage) {
   RectTransform& root = AddRect(stage.hud, "Coins", Stretch());
   auto& animator = root.GetObject().AddComponent<CoinAnimator>();
   animator.progessChestImage =
-      AddImage(root, "icons/chest", {.at = {400, -235}, .size = {150, 150}, .anchor = Anchor::Top});
+      AddImage(root, "icons/chest", {.at = {360, -178}, .size = {150, 150}, .anchor = Anchor::Top});
 
   RectTransform& flights = AddRect(root, "Flights", Stretch());
   Image& chest = Hidden(AddImage(flights, "icons/chest", {.at = {0, 650}, .size = {480, 480}}));
@@ -28,7 +28,7 @@ CoinAnimator& BuildCoinAnimator(const Stage& stage) {
 
   // Last, because the coins become its children for their final jump and must pass in front of the rest.
   animator.coinPivot =
-      AddImage(root, "icons/coin", {.at = {130, -130}, .size = {150, 150}, .anchor = Anchor::TopLeft}).GetRect();
+      AddImage(root, "icons/coin", {.at = {115, -110}, .size = {150, 150}, .anchor = Anchor::TopLeft}).GetRect();
   return animator;
 }
 

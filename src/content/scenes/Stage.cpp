@@ -29,7 +29,7 @@ Stage BuildStage() {
   Camera& camera = BuildCamera();
   // One canvas for board and HUD, so that an item's page, which is added to it last, covers both.
   RectTransform& canvas = BuildCanvas("Canvas", camera, 85, 0);
-  AddImage(canvas, "ui/scrim", {.size = {1800, 380}, .anchor = Anchor::Top, .pivot = Anchor::Top});
+  AddImage(canvas, "ui/scrim", {.size = {1800, 320}, .anchor = Anchor::Top, .pivot = Anchor::Top});
   RectTransform& panel =
       AddRect(canvas, "BoardPanel", {.size = {1800, 850}, .anchor = Anchor::Bottom, .pivot = Anchor::Bottom});
   RectTransform& machine = AddRect(panel, "SlotMachine", {.at = {0, 600}, .anchor = Anchor::Top});

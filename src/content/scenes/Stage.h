@@ -30,7 +30,7 @@ struct Stage {
   RectTransform& deck;
   // The panel's own rectangle: the buttons in its lower 400, the tray above them.
   RectTransform& shelf;
-  // The whole screen. The HUD keeps to the top 320.
+  // The whole screen. The HUD keeps to the top 260.
   RectTransform& hud;
   // The whole screen, on a canvas that is nearer than any projectile: panels, pop-ups and the fade.
   RectTransform& overlay;

@@ -40,7 +40,7 @@ constexpr Creature Creatures[] = {
     {"burrower", Add<GroundSpawnEnemyController>, 11, 3, Weapon::Melee, "Die"},
     {"shielded", Add<BasicEnemyController>, 13, 3.2f, Weapon::Melee, "Die"},
     {"splitter", Add<BasicEnemyController>, 10, 4, Weapon::Melee, "Die"},
-    {"splitterYoung", Add<BasicEnemyController>, 7, 2.4f, Weapon::Melee, "DieSmall"},
+    {"splitterYoung", Add<BasicEnemyController>, 8, 2.4f, Weapon::Melee, "DieSmall"},
     {"angel", Add<AngelEnemyBehaviours>, 13, 3, Weapon::Melee, "Die"},
     {"bossDark", Add<BossEnemyController>, 24, 7, Weapon::Heavy, "DieBoss"},
     {"bossIce", Add<BossEnemyController>, 24, 7, Weapon::Heavy, "DieBoss"},

@@ -1,11 +1,14 @@
-// Saves a picture of each of the game's moments, and the sound of its loudest. A warning in the log fails it too.
+// Saves a picture of each of the game's moments, and the sound of its loudest. Even a warning in the log, there
+// or in a whole level, fails it.
 #include <stdexcept>
 
 #include "game/data/PreferenceKeys.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/Synthesizer.h"
+#include "playtest/LevelPlay.h"
 #include "playtest/scenarios/Scenarios.h"
 #include "playtest/tour/Moments.h"
+#include "playtest/tour/Staging.h"
 
 namespace playtest {
 namespace {
@@ -63,6 +66,9 @@ Report TourScenario(const Options& options) {
   }
   if (pictures == 0 && report.errors.empty()) throw std::invalid_argument("There is no moment " + only);
   if (!only.empty()) return {fmt::format(R"({{"pictures": {}}})", pictures), report.errors};
+
+  Visit("a whole level", options, report,
+        [](Rig& rig) { PlayLevel(rig, *MakePlayer("skilled", rig), FirstBossWave("ice").level); });
 
   float peak = 0;
   float mutedPeak = 0;

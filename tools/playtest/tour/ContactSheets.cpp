@@ -56,7 +56,7 @@ void BuildEnemySheet() {
   static constexpr Pose Poses[] = {{"walk", 0.15f}, {"attack", 0.3f}, {"attack", 0.45f}, {"hit", 0.1f}, {"die", 0.3f}};
 
   RectTransform& sheet = BuildSheet();
-  float y = 1330;
+  float y = 1350;
   for (const Model* model : GameResources().All<Model>()) {
     if (!model->name.starts_with("enemies/")) continue;
     const std::string name = model->name.substr(model->name.find('/') + 1);
@@ -69,7 +69,7 @@ void BuildEnemySheet() {
       mesh.animator->speed = pose.time;  // The sheet is pictured after a second.
       x += 275;
     }
-    y -= 256;
+    y -= 253;
   }
 }
 

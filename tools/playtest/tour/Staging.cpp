@@ -51,7 +51,7 @@ Wave BusiestWave(std::string_view chapter) {
     if (endsLevel || wave.stageType == StageType::BossWave) return 0;
     int count = 0;
     for (const StageEnemyData& group : wave.enemies) count += group.count;
-    return count * static_cast<int>(wave.enemies.size());
+    return 100 * static_cast<int>(wave.enemies.size()) + count;
   });
 }
 

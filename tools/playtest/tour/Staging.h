@@ -15,7 +15,7 @@ struct Wave {
   int index = 0;
 };
 
-// Of the chapter's waves that have no boss and are followed by another, the one with the most enemies.
+// Of the chapter's waves that have no boss and are followed by another, the largest with the most kinds of enemy.
 Wave BusiestWave(std::string_view chapter);
 Wave FirstBossWave(std::string_view chapter);
 
