@@ -89,14 +89,15 @@ BoardUIController& BuildBoardControls(const Stage& stage, ItemSpawnController& t
   controls.rollButton = roll.button;
 
   const Key play = AddKey(stage, {"Play", "ui/buttonGreen", 615, 500, Large, 110});
-  AddImage(play.face, "icons/play", {.at = {0, 62}, .size = {170, 170}});
-  AddLabel(play.face, "Play", 110, {.at = {0, -68}, .size = {440, 130}});
+  AddImage(play.face, "icons/play", {.at = {0, 68}, .size = {160, 160}});
+  AddLabel(play.face, "Play", 110, {.at = {0, -56}, .size = {440, 130}});
   controls.playButton = play.button;
 
   // It rises to y 600 of its parent: onto the paying row, which is where the player has to look.
   const RectTransform& warningBase = AddRect(stage.shelf, "Warning", {.at = {0, 590}});
-  Label& warning = AddLabel(warningBase, "", 104, {.at = {0, 250}, .size = {1700, 150}});
-  warning.color = Paint("red").WithAlpha(0);
+  Label& warning = AddLabel(warningBase, "", 140, {.at = {0, 250}, .size = {1300, 360}});
+  warning.wraps = true;
+  warning.color = White.WithAlpha(0);
   controls.slotMachineIsEmptyFloatingText = warning;
   return controls;
 }

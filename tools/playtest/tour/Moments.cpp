@@ -63,12 +63,12 @@ void ItemPage(Rig& rig) {
   rig.Run(1.5f);
 }
 
-// With the first volley landing among the crowd and the second in the air.
+// With the first projectiles landing among the crowd and the last still in the air.
 void Battle(Rig& rig, std::string_view chapter, const GamePlaySaveData& run) {
   StartBattle(rig, BusiestWave(chapter), run);
   LetEnemiesAdvance(rig, 40);
   SpinOnce(rig);
-  rig.Run(1.25f);
+  rig.Run(1.6f);
 }
 
 void DarkBattle(Rig& rig) { Battle(rig, "dark", MiddleRun()); }
