@@ -1,5 +1,6 @@
 #include "playtest/players/Player.h"
 
+#include "game/services/ITutorialService.h"
 #include "playtest/Drag.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/players/Appraisal.h"
@@ -48,6 +49,17 @@ TEST_F(PlayerTest, TakesOverWhateverWasLeftOpen) {
   Tap(*Game().hud->failPanel->reviveButton);
   ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(GetWorld().Cover()); }, 1));
   EXPECT_TRUE(player->PlayUntil([] { return Game().stage->level == 2 && Game().machine->IsSpinning(); }, 900));
+}
+
+TEST_F(PlayerTest, FinishesTheTutorialWithinTheSecondWaveWhateverTheReelsDo) {
+  for (int run = 0; run < 8; ++run) {
+    SCOPED_TRACE(run);
+    Close();
+    devices.preferences.values.clear();
+    Start();
+    ASSERT_TRUE(player->PlayUntil([] { return Game().stage->stage == 2 && Game().IsBoardReady(); }, 300));
+    EXPECT_EQ(Resolve<ITutorialService>()->GetTutorialStep(), ITutorialService::Finished);
+  }
 }
 
 TEST(AppraisalTest, SpreadsAKindOverTheColumnsAndMergesWhenTheMachineIsFull) {

@@ -1,4 +1,6 @@
 #include "content/assets/CampaignLoader.h"
+#include <set>
+
 #include "support/BattleTest.h"
 
 namespace game {
@@ -67,6 +69,21 @@ TEST_F(CampaignTest, EveryEnemyReachesTheWallAndCanBeKilled) {
     };
     EXPECT_TRUE(RunUntil(cleared, 2));
   }
+}
+
+TEST_F(CampaignTest, EveryCreatureIsMet) {
+  std::set<std::string> unmet;
+  for (const EnemyScriptable* kind : playtest::GameResources().All<EnemyScriptable>()) {
+    unmet.insert(kind->enemyData.enemyPrefab->Name());
+  }
+  for (const std::string_view chapter : ChapterNames) {
+    for (const LevelData& level : playtest::GameResources().Get<LevelDataScriptable>(chapter).levels) {
+      for (const StageData& wave : level.level) {
+        for (const StageEnemyData& entry : wave.enemies) unmet.erase(entry.enemyScriptable->enemyData.enemyPrefab->Name());
+      }
+    }
+  }
+  EXPECT_THAT(unmet, testing::IsEmpty());
 }
 
 // The skill lessons can outlast any level, and a restart then begins the tutorial again on the level that is stored.

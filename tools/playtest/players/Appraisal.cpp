@@ -107,7 +107,7 @@ float WorthOf(const ItemLevelData& item, const Outlook& outlook) {
     case ItemTypeEnum::BodyArmor:
     case ItemTypeEnum::Glove: return power * 0.6f;
     case ItemTypeEnum::HealthPotion: return power / 100 * RunLimits::WallHealth * healing;
-    case ItemTypeEnum::CoinPurse: return power * 0.7f * static_cast<float>(std::min(outlook.wavesLeft - 1, 4)) + 0.5f;
+    case ItemTypeEnum::CoinPurse: return power * static_cast<float>(std::min(outlook.wavesLeft - 1, 4)) + 0.5f;
   }
   return power;
 }
