@@ -34,7 +34,7 @@ endif()
 function(reelwall_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+  add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   # The host's libraries bring definitions of their own, so their users cannot share the engine's precompiled header.
   if(name MATCHES "^(engine|platform|playtesting)$")

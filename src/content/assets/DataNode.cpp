@@ -12,7 +12,7 @@ namespace content {
 
 using Json = nlohmann::ordered_json;
 
-struct DataNode::Document {
+struct DataNode::Document {  // NOLINT(bugprone-exception-escape): an empty Json cannot throw.
   std::string fileName;
   Json root;
 };

@@ -15,9 +15,9 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 ToEuler(Quat rotation) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  const Vec3 right = axes[0];
-  const Vec3 up = axes[1];
-  const Vec3 forward = axes[2];
+  const Vec3& right = axes[0];
+  const Vec3& up = axes[1];
+  const Vec3& forward = axes[2];
   const float level = std::hypot(forward.x, forward.z);
   const float pitch = std::atan2(-forward.y, level);
   // Looking straight up or down, y and z turn about one axis: give it all to y.

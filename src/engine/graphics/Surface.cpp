@@ -59,9 +59,10 @@ Ring AddCircle(Surface& surface, Vec3 center, Vec3 across, Vec3 along, int sides
 
 void AddLathe(Surface& surface, const std::vector<Vec4>& profile, int sides, Vec3 scale) {
   std::vector<Ring> rings;
+  rings.reserve(profile.size());
   for (const Vec4& point : profile) {
-    rings.push_back(AddCircle(surface, {0, point.y * scale.y, 0}, {0, 0, point.x * scale.z},
-                              {point.x * scale.x, 0, 0}, sides));
+    rings.push_back(
+        AddCircle(surface, {0, point.y * scale.y, 0}, {0, 0, point.x * scale.z}, {point.x * scale.x, 0, 0}, sides));
   }
   Join(surface, rings);
 }
@@ -90,10 +91,9 @@ void AddTube(Surface& surface, const Shape& shape) {
     if (std::abs(glm::dot(across, heading)) > 0.99f) across = {across.z, across.x, across.y};
     across = glm::normalize(across - heading * glm::dot(across, heading));
     const auto addRing = [&](float offset, float size) {
-      rings.push_back(AddCircle(surface, center + heading * offset, across * size,
-                                glm::cross(heading, across) * size, shape.sides));
-      surface.heights.resize(surface.points.size(),
-                             static_cast<float>(i) / static_cast<float>(last));
+      rings.push_back(AddCircle(surface, center + heading * offset, across * size, glm::cross(heading, across) * size,
+                                shape.sides));
+      surface.heights.resize(surface.points.size(), static_cast<float>(i) / static_cast<float>(last));
     };
     if (i == 0 && radius > 0) addRing(-TipLength * radius, 0);
     addRing(0, radius);
@@ -105,7 +105,7 @@ void AddTube(Surface& surface, const Shape& shape) {
 bool IsEar(const Polygon& polygon, const Ring& remaining, Surface::Triangle corner) {
   const Vec2 a = polygon[corner[0]], b = polygon[corner[1]], c = polygon[corner[2]];
   const auto isInside = [&](std::uint32_t i) {
-    const Vec2 p = polygon[i];
+    const Vec2& p = polygon[i];
     return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
            Cross(a - c, p - c) >= 0;
   };
@@ -118,8 +118,7 @@ void Fill(Surface& surface, const Polygon& polygon, const Ring& ring, bool faces
   for (std::uint32_t i = 0; i < polygon.size(); ++i) remaining.push_back(i);
   for (std::size_t at = 0; remaining.size() >= 3 && at < remaining.size();) {
     const std::size_t count = remaining.size();
-    Surface::Triangle corner{remaining[(at + count - 1) % count], remaining[at],
-                             remaining[(at + 1) % count]};
+    Surface::Triangle corner{remaining[(at + count - 1) % count], remaining[at], remaining[(at + 1) % count]};
     if (!IsEar(polygon, remaining, corner)) {
       ++at;
       continue;
@@ -175,14 +174,12 @@ void AddBox(Surface& surface, const Shape& shape) {
   const float x = shape.size.x / 2, y = shape.size.y / 2;
   const float u = x - shape.bevel, v = y - shape.bevel;
   AddSlab(surface, {{u, -y}, {x, -v}, {x, v}, {u, y}, {-u, y}, {-x, v}, {-x, -v}, {-u, -y}},
-          {{u, -v}, {u, -v}, {u, v}, {u, v}, {-u, v}, {-u, v}, {-u, -v}, {-u, -v}}, shape.size.z,
-          shape.bevel);
+          {{u, -v}, {u, -v}, {u, v}, {u, v}, {-u, v}, {-u, v}, {-u, -v}, {-u, -v}}, shape.size.z, shape.bevel);
 }
 
 void AddGrid(Surface& surface, const Shape& shape) {
   const auto columns = static_cast<std::uint32_t>(shape.sides);
-  const auto rows = static_cast<std::uint32_t>(
-      std::ceil(static_cast<float>(columns) * shape.size.z / shape.size.x));
+  const auto rows = static_cast<std::uint32_t>(std::ceil(static_cast<float>(columns) * shape.size.z / shape.size.x));
   for (std::uint32_t row = 0; row <= rows; ++row) {
     for (std::uint32_t column = 0; column <= columns; ++column) {
       const Vec2 share = Vec2(column, row) / Vec2(columns, rows) - 0.5f;
@@ -198,16 +195,11 @@ void AddGrid(Surface& surface, const Shape& shape) {
 
 void AddShape(Surface& surface, const Shape& shape) {
   switch (shape.kind) {
-    case ShapeKind::Box:
-      return AddBox(surface, shape);
-    case ShapeKind::Sphere:
-      return AddSphere(surface, shape);
-    case ShapeKind::Lathe:
-      return AddLathe(surface, shape.points, shape.sides, Vec3(1));
-    case ShapeKind::Tube:
-      return AddTube(surface, shape);
-    case ShapeKind::Grid:
-      return AddGrid(surface, shape);
+    case ShapeKind::Box: return AddBox(surface, shape);
+    case ShapeKind::Sphere: return AddSphere(surface, shape);
+    case ShapeKind::Lathe: return AddLathe(surface, shape.points, shape.sides, Vec3(1));
+    case ShapeKind::Tube: return AddTube(surface, shape);
+    case ShapeKind::Grid: return AddGrid(surface, shape);
     case ShapeKind::Prism: {
       const Polygon rim = Anticlockwise(shape.points);
       return AddSlab(surface, rim, Inset(rim, shape.bevel), shape.size.z, shape.bevel);

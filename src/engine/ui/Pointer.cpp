@@ -1,6 +1,6 @@
 #include "engine/ui/Pointer.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/Physics.h"
@@ -34,8 +34,8 @@ Hit FrontMost(const Transform& branch, const Probe& probe) {
   GameObject& object = branch.GetObject();
   if (!object.IsActive()) return {};
   if (const auto mask = object.GetComponent<RectMask>(); mask && mask->IsLive() && !Covers(*mask, probe)) return {};
-  for (const Transform* child : branch.Children() | std::views::reverse) {
-    if (const Hit hit = FrontMost(*child, probe); hit.object != nullptr) return hit;
+  for (auto child = branch.Children().rbegin(); child != branch.Children().rend(); ++child) {
+    if (const Hit hit = FrontMost(**child, probe); hit.object != nullptr) return hit;
   }
   const auto graphic = object.GetComponent<Graphic>();
   if (graphic && graphic->IsLive() && graphic->blocksPointer && Covers(*graphic, probe)) return {&object, true};
@@ -46,8 +46,9 @@ Hit FrontMost(const Transform& branch, const Probe& probe) {
 
 Hit HitAt(Vec2 position) {
   if (!Rect{Vec2(0), ScreenSize}.Contains(position)) return {};
-  const std::vector<Canvas*> canvases = Canvas::ScreenCanvases();
-  for (const Canvas* canvas : canvases | std::views::reverse) {
+  std::vector<Canvas*> canvases = Canvas::ScreenCanvases();
+  std::ranges::reverse(canvases);
+  for (const Canvas* canvas : canvases) {
     const Probe probe{canvas->GetTransform(), Canvas::ScreenToLocalPoint(position),
                       canvas->GetCamera()->ScreenPointToRay(position)};
     if (const Hit hit = FrontMost(probe.canvas, probe); hit.object != nullptr) return hit;

@@ -50,7 +50,7 @@ void PlayerController::SetShieldVisual(bool instant) {
   _shieldBarSequence.Kill();
   const std::optional<int> shown = NumberShown(*shieldText);
   if (instant || _currentShield == 0 || !shown) return show(_currentShield);
-  _shieldBarSequence = Tween::Value<int>(this, *shown, static_cast<int>(_currentShield), 1,
+  _shieldBarSequence = Tween::Value<int>(this, *shown, static_cast<int>(_currentShield), 1.0f,
                                          [show](int number) { show(static_cast<float>(number)); });
   _shieldBarSequence.OnComplete(this, [this, show] { show(_currentShield); });
 }

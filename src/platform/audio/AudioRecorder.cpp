@@ -35,9 +35,9 @@ void AudioRecorder::SaveWav(const std::filesystem::path& path) const {
   put(1, 2);   // integer samples
   put(1, 2);   // channels
   put(SampleRate, 4);
-  put(SampleRate * SampleBytes, 4);
+  put(std::int64_t{SampleRate} * SampleBytes, 4);
   put(SampleBytes, 2);
-  put(SampleBytes * 8, 2);
+  put(std::int64_t{SampleBytes} * 8, 2);
   file << "data";
   put(dataBytes, 4);
   for (const float sample : _recording) put(std::lround(sample * INT16_MAX), SampleBytes);

@@ -34,9 +34,9 @@ void Play(Run& run, const std::string& playerName) {
 
 void PlayAll(std::vector<Run>& runs, const std::string& playerName, int threadCount) {
   std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> threads;
-  for (int i = 0; i < threadCount; ++i) {
-    threads.emplace_back([&] {
+  std::vector<std::jthread> threads(threadCount);
+  for (std::jthread& thread : threads) {
+    thread = std::jthread([&] {
       for (std::size_t run = next++; run < runs.size(); run = next++) Play(runs[run], playerName);
     });
   }
@@ -57,7 +57,8 @@ std::string Summarise(std::span<const Run> runs) {
   wall /= std::max(wins, 1);
   const double winRate = wins / static_cast<double>(runs.size());
   fmt::print("{:5} {:4.0f}% {:8.1f} {:5.0f}\n", runs.front().level, 100 * winRate, minutes, wall);
-  return fmt::format(R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}}})", runs.front().level, winRate, minutes, wall);
+  return fmt::format(R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}}})", runs.front().level,
+                     winRate, minutes, wall);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ Report CampaignScenario(const Options& options) {
 
   fmt::print("level   won  minutes  wall\n");
   std::vector<std::string> rows;
-  for (auto first = runs.begin(); first != runs.end(); first += runsPerLevel) rows.push_back(Summarise({first, first + runsPerLevel}));
+  for (auto first = runs.begin(); first != runs.end(); first += runsPerLevel)
+    rows.push_back(Summarise({first, first + runsPerLevel}));
 
   Report report;
   double gameSeconds = 0;
@@ -95,8 +97,8 @@ Report CampaignScenario(const Options& options) {
     stopped += run.result.projectiles.stopped;
     report.errors.insert(report.errors.end(), run.errors.begin(), run.errors.end());
   }
-  report.json = fmt::format(R"({{"levels": [{}], "stopped_projectiles": {:.4f}, "speed": {:.0f}}})", fmt::join(rows, ", "),
-                            stopped / std::max(thrown, 1.0), gameSeconds / coreSeconds);
+  report.json = fmt::format(R"({{"levels": [{}], "stopped_projectiles": {:.4f}, "speed": {:.0f}}})",
+                            fmt::join(rows, ", "), stopped / std::max(thrown, 1.0), gameSeconds / coreSeconds);
   return report;
 }
 

@@ -10,7 +10,8 @@ namespace playtest {
 Options::Options(std::span<const std::string> arguments, std::string_view usage) {
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& name = arguments[i];
-    const bool isKnown = name == "--seed" || (name.starts_with("--") && usage.find(name + ' ') != std::string_view::npos);
+    const bool isKnown =
+        name == "--seed" || (name.starts_with("--") && usage.find(name + ' ') != std::string_view::npos);
     if (!isKnown) throw std::invalid_argument(fmt::format("Unknown option {}", name));
     if (i + 1 == arguments.size()) throw std::invalid_argument(fmt::format("{} needs a value", name));
     _values[name.substr(2)] = arguments[i + 1];
@@ -19,7 +20,8 @@ Options::Options(std::span<const std::string> arguments, std::string_view usage)
 
 std::string Options::Text(const std::string& name, std::string fallback) const {
   const auto found = _values.find(name);
-  return found == _values.end() ? std::move(fallback) : found->second;
+  if (found == _values.end()) return fallback;
+  return found->second;
 }
 
 int Options::Number(const std::string& name, int fallback, int least) const {

@@ -1,1 +1,0 @@
-// Lets a layer be built before it has a source.
