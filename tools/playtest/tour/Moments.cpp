@@ -87,7 +87,8 @@ void Boss(Rig& rig) {
   // Its vanguard would bring the wall down first.
   const auto holdOut = [&] {
     for (const Ref<BaseEnemyController>& enemy : std::vector(game.stage->enemies)) {
-      if (enemy->IsAlive() && enemy->GetTransform().Position().z < 20) enemy->Die();
+      const bool isAboutToAttack = enemy->GetTransform().Position().z < 20 + enemy->GetConfigData().attackRange;
+      if (enemy->IsAlive() && isAboutToAttack) enemy->Die();
     }
     return std::ranges::any_of(game.stage->enemies, isBoss);
   };
