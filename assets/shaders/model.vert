@@ -9,8 +9,9 @@ layout(location = 3) in vec3 traits;  // Emissive, bone, outline.
 layout(std140) uniform Instances { vec4 rows[1024]; };
 uniform int rowsPerInstance;
 uniform mat4 worldToClip;
+uniform float canvasDepth;
 
-out vec3 vColor;
+out vec4 vColor;  // Alpha is how far it is in front of the canvas.
 out vec2 vLight;  // How squarely the surface faces the light, and the highlight.
 
 const vec3 ToLight = normalize(vec3(-0.55, 0.72, -0.42));
@@ -40,6 +41,6 @@ void main() {
   float vignette = 0.04 + 0.2 * min(dot(onScreen, onScreen * vec2(0.7, 0.45)), 1.0);
   paint *= 1.0 - vignette * (1.0 - smoothstep(0.0, 1.0, point.y));
 
-  vColor = paint;
+  vColor = vec4(paint, canvasDepth - gl_Position.w);
   vLight = mix(vec2(dot(facing, ToLight), dot(facing, Halfway)), vec2(FullyLit, 0.0), traits.x);
 }

@@ -21,8 +21,9 @@ CameraController& BuildCameraRig(Camera& camera) {
 SceneThemeController& BuildField() {
   auto& field = GameObject::Create("Field").AddComponent<SceneThemeController>();
   const auto addTheme = [&](SceneTheme theme, std::string_view scenery, std::string_view weather) {
-    field.sceneDatas.push_back(
-        {theme, {Hidden(AddModel(field, scenery)).GetObject()}, AddEffect(field, weather, FieldCenter)});
+    MeshRenderer& model = Hidden(AddModel(field, scenery));
+    model.isScenery = true;
+    field.sceneDatas.push_back({theme, {model.GetObject()}, AddEffect(field, weather, FieldCenter)});
   };
   addTheme(SceneTheme::Dark, "themes/dark", "theme/embers");
   addTheme(SceneTheme::Ice, "themes/ice", "theme/snow");

@@ -16,6 +16,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
   const Model* model = nullptr;
   std::shared_ptr<Material> material;  // With none, the model's plain colours.
   Ref<Animator> animator;              // With none, the model's rest pose.
+  // It stands still behind the screen canvases, so its picture is worth keeping from frame to frame.
+  bool isScenery = false;
 };
 
 }  // namespace engine

@@ -27,11 +27,8 @@ Atlas::Atlas(int side) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   _side = std::min(side, largest);
   Clear();
-  Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _side, _side);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  Allocate(_texture, GL_RGBA8, PixelSize(_side), GL_LINEAR);
+  Clear();
 }
 
 std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {

@@ -95,12 +95,6 @@ class BranchPainter {
   std::vector<Quad> _quads;
 };
 
-// Takes a screen canvas straight to the picture, at the depth of its plane, so that it never trembles with the camera.
-Mat4 ScreenCanvasToClip(const Canvas& canvas, const View& view) {
-  const Vec4 middle = view.viewToClip * Vec4(0, 0, canvas.PlaneDistance(), 1);
-  return Compose({0, 0, middle.z / middle.w}, NoRotation, {2.0f / Canvas::ReferenceSize, 1});
-}
-
 // The same places in the picture, but nearer than any model.
 Mat4 InFront(Mat4 toClip) {
   constexpr float NearestDepth = -0.99f;
@@ -117,7 +111,8 @@ void PaintCanvas(const Canvas& canvas, const View& view, PatchCache& patches, Dr
   Plane plane{Mat4(1), view.pixels.y / Canvas::ReferenceSize.y, list, patches};
   Brush brush{.plane = &plane};
   if (canvas.IsScreenCanvas()) {
-    plane.toClip = ScreenCanvasToClip(canvas, view);
+    // Straight to the picture, so that it never trembles with the camera.
+    plane.toClip = InFront(Compose(Vec3(0), NoRotation, {2.0f / Canvas::ReferenceSize, 1}));
     brush.mask = {-Canvas::ReferenceSize / 2.0f, Canvas::ReferenceSize / 2.0f};
   } else {
     plane.toClip = InFront(view.viewToClip * view.worldToView * root.WorldMatrix());

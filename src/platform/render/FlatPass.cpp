@@ -10,7 +10,7 @@ FlatPass::FlatPass(const std::filesystem::path& shaders) : _program(shaders / "f
   SetAttribute(2, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-void FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
+int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
   _program.Use();
   atlas.Bind();
   glBindVertexArray(_layout.Name());
@@ -21,6 +21,8 @@ void FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.vertices.size()));
+  glFlush();
+  return 1;
 }
 
 }  // namespace platform

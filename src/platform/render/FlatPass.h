@@ -1,4 +1,4 @@
-// Sends a draw list to the driver, in one draw call.
+// Sends a draw list to the driver.
 #pragma once
 
 #include "platform/render/Atlas.h"
@@ -10,7 +10,8 @@ class FlatPass {
  public:
   explicit FlatPass(const std::filesystem::path& shaders);
 
-  void Draw(const DrawList& list, const Atlas& atlas) const;
+  // Returns the number of draw calls.
+  int Draw(const DrawList& list, const Atlas& atlas) const;
 
  private:
   GlProgram _program;

@@ -45,6 +45,15 @@ GlProgram::GlProgram(const std::filesystem::path& stem) : _name(glCreateProgram(
   }
 }
 
+void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint filter) {
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)

@@ -27,7 +27,6 @@ class GlObject {
 
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
-using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
@@ -45,6 +44,9 @@ class GlProgram {
  private:
   GLuint _name;
 };
+
+// Binds the texture and gives it one level, which is not repeated beyond its edges.
+void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint filter);
 
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);

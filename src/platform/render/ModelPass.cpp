@@ -28,23 +28,24 @@ void AppendMaterial(const Material& material, std::vector<Vec4>& rows) {
   rows.emplace_back(material.color.r, material.color.g, material.color.b, std::clamp(material.alpha, 0.0f, 1.0f));
 }
 
+ModelBatch& BatchWithRoom(ModelBatches& batches, const GpuMesh& mesh, bool isMirrored, std::size_t rowsPerInstance) {
+  for (ModelBatch& batch : batches) {
+    const bool hasRoom = batch.rows.size() + rowsPerInstance <= BlockRows;
+    if (batch.mesh == &mesh && batch.isMirrored == isMirrored && hasRoom) return batch;
+  }
+  return batches.emplace_back(ModelBatch{&mesh, isMirrored, rowsPerInstance});
+}
+
 }  // namespace
 
 ModelPass::ModelPass(const std::filesystem::path& shaders)
     : _program(shaders / "model"),
       _worldToClip(_program.Uniform("worldToClip")),
+      _canvasDepth(_program.Uniform("canvasDepth")),
       _rowsPerInstance(_program.Uniform("rowsPerInstance")) {}
 
-void ModelPass::Collect(const View& view) {
-  _batches.clear();
-  for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
-    if (renderer->model != nullptr) Add(*renderer, view);
-  }
-  // The scenery comes last, so that what it would paint behind the rest is never shaded.
-  std::ranges::stable_sort(_batches, {}, &Batch::farthestDepth);
-}
-
-void ModelPass::Add(const MeshRenderer& renderer, const View& view) {
+std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& view, ModelBatches& batches) {
+  if (renderer.model == nullptr) return std::nullopt;
   const Model& model = *renderer.model;
   const GpuMesh& mesh = _meshes.try_emplace(&model, model).first->second;
   const Transform& transform = renderer.GetTransform();
@@ -53,10 +54,9 @@ void ModelPass::Add(const MeshRenderer& renderer, const View& view) {
   const Vec3 center = view.ToView(transform.LocalToWorld(mesh.Center()));
   const float radius = mesh.Radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) *
                        (renderer.animator ? AnimatedReach : 1);
-  if (volume == 0 || !view.Sees(center, radius)) return;
+  if (volume == 0 || !view.Sees(center, radius)) return std::nullopt;
 
-  Batch& batch = BatchWithRoom(mesh, volume < 0, MaterialRows + 3 * model.bones.size());
-  batch.farthestDepth = std::max(batch.farthestDepth, center.z + radius);
+  ModelBatch& batch = BatchWithRoom(batches, mesh, volume < 0, MaterialRows + 3 * model.bones.size());
   AppendMaterial(renderer.material ? *renderer.material : Material(), batch.rows);
   const Mat4 modelToWorld = transform.WorldMatrix();
   const BoneMatrices pose = PoseOf(renderer);
@@ -64,44 +64,38 @@ void ModelPass::Add(const MeshRenderer& renderer, const View& view) {
     const Mat4 rows = glm::transpose(modelToWorld * pose[bone]);
     batch.rows.insert(batch.rows.end(), {rows[0], rows[1], rows[2]});
   }
+  return Ball{center, radius};
 }
 
-ModelPass::Batch& ModelPass::BatchWithRoom(const GpuMesh& mesh, bool isMirrored, std::size_t rowsPerInstance) {
-  for (Batch& batch : _batches) {
-    const bool hasRoom = batch.rows.size() + rowsPerInstance <= BlockRows;
-    if (batch.mesh == &mesh && batch.isMirrored == isMirrored && hasRoom) return batch;
-  }
-  return _batches.emplace_back(Batch{&mesh, isMirrored, rowsPerInstance});
-}
-
-void ModelPass::Upload() const {
+void ModelPass::Upload(const ModelBatches& batches) const {
   glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
-  glBufferData(GL_UNIFORM_BUFFER, BlockBytes * std::ssize(_batches), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_UNIFORM_BUFFER, BlockBytes * std::ssize(batches), nullptr, GL_STREAM_DRAW);
   GLintptr offset = 0;
-  for (const Batch& batch : _batches) {
+  for (const ModelBatch& batch : batches) {
     glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
                     batch.rows.data());
     offset += BlockBytes;
   }
 }
 
-int ModelPass::Draw(const View& view) const {
-  Upload();
+int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth) const {
+  Upload(batches);
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
+  glUniform1f(_canvasDepth, canvasDepth);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
   GLintptr offset = 0;
-  for (const Batch& batch : _batches) {
+  for (const ModelBatch& batch : batches) {
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
     glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
     batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    glFlush();  // A software driver fills these triangles on its other threads while this one poses the next.
     offset += BlockBytes;
   }
-  return static_cast<int>(_batches.size());
+  return static_cast<int>(batches.size());
 }
 
 }  // namespace platform

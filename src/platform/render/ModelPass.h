@@ -1,6 +1,7 @@
-// Draws the world's models, which are opaque, many copies of one to a draw call.
+// Poses and draws models, which are opaque, many copies of one to a draw call.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,35 +11,42 @@
 
 namespace platform {
 
+// The instances of one draw call, laid out as the vertex shader reads them.
+struct ModelBatch {
+  const GpuMesh* mesh;
+  bool isMirrored;
+  std::size_t rowsPerInstance;
+  std::vector<Vec4> rows;
+
+  bool operator==(const ModelBatch&) const = default;
+};
+
+using ModelBatches = std::vector<ModelBatch>;
+
+// In view space.
+struct Ball {
+  Vec3 center;
+  float radius;
+};
+
 class ModelPass {
  public:
   explicit ModelPass(const std::filesystem::path& shaders);
 
-  // Poses those of the current world that are in sight.
-  void Collect(const View& view);
-  // Returns the number of draw calls.
-  int Draw(const View& view) const;
+  // If the model is in sight, poses it into `batches` and gives a ball around it.
+  std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches);
+  // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls.
+  int Draw(const ModelBatches& batches, const View& view, float canvasDepth) const;
 
  private:
-  // The instances of one draw call, laid out as the vertex shader reads them.
-  struct Batch {
-    const GpuMesh* mesh;
-    bool isMirrored;
-    std::size_t rowsPerInstance;
-    std::vector<Vec4> rows;
-    float farthestDepth = 0;
-  };
-
-  void Add(const engine::MeshRenderer& renderer, const View& view);
-  Batch& BatchWithRoom(const GpuMesh& mesh, bool isMirrored, std::size_t rowsPerInstance);
-  void Upload() const;
+  void Upload(const ModelBatches& batches) const;
 
   GlProgram _program;
   GLint _worldToClip;
+  GLint _canvasDepth;
   GLint _rowsPerInstance;
   GlBuffer _instances;
   std::unordered_map<const engine::Model*, GpuMesh> _meshes;
-  std::vector<Batch> _batches;
 };
 
 }  // namespace platform

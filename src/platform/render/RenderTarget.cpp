@@ -7,54 +7,60 @@
 namespace platform {
 namespace {
 
-constexpr int SampleCount = 4;
-
-void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples, PixelSize size) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw GraphicsError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
-  }
-}
-
-void Copy(GLuint from, GLuint to, PixelSize size, glm::ivec2 corner) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT,
+// To the bound framebuffer.
+void Copy(const GlFramebuffer& from, GLbitfield buffers, PixelSize size, glm::ivec2 corner) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Name());
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
                     GL_NEAREST);
 }
 
 }  // namespace
 
 RenderTarget::RenderTarget(PixelSize size) : _size(size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
-  Attach(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, SampleCount, size);
-  Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SampleCount, size);
-  glBindFramebuffer(GL_FRAMEBUFFER, _resolved.Name());
-  Attach(_pixels, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+  Allocate(_colors, GL_RGBA8, size, GL_LINEAR);
+  Allocate(_depths, GL_DEPTH_COMPONENT32F, size, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colors.Name(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depths.Name(), 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GraphicsError(fmt::format("Cannot draw a picture of {}x{} pixels", size.x, size.y));
+  }
+}
+
+void RenderTarget::Begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glViewport(0, 0, _size.x, _size.y);
+  glDepthMask(GL_TRUE);
 }
 
 void RenderTarget::Begin(Color background) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
-  glViewport(0, 0, _size.x, _size.y);
-  glDepthMask(GL_TRUE);
-  glClearColor(background.r, background.g, background.b, 1);
+  Begin();
+  glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void RenderTarget::End() const { Copy(_multisampled.Name(), _resolved.Name(), _size, {0, 0}); }
+void RenderTarget::Begin(const RenderTarget& start) const {
+  Begin();
+  Copy(start._framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, _size, {0, 0});
+}
+
+void RenderTarget::BindAsTextures() const {
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _depths.Name());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colors.Name());
+}
 
 void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  Copy(_resolved.Name(), 0, _size, corner);
+  Copy(_framebuffer, GL_COLOR_BUFFER_BIT, _size, corner);
 }
 
 Bitmap RenderTarget::Read() const {
   Bitmap picture(_size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.Name());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   for (int y = 0; y < _size.y / 2; ++y) {
     std::swap_ranges(&picture.At(0, y), &picture.At(0, y + 1), &picture.At(0, _size.y - 1 - y));

@@ -1,4 +1,4 @@
-// The anti-aliased surface on which a frame is drawn, before it goes to a window or into memory.
+// A picture with its depths, in the driver's memory: drawn on, then read by a shader, a window or the program.
 #pragma once
 
 #include "platform/render/Bitmap.h"
@@ -13,20 +13,22 @@ class RenderTarget {
 
   PixelSize Size() const { return _size; }
 
+  // Each makes it the one that is drawn on. `start` has the same size.
+  void Begin() const;
   void Begin(Color background) const;
-  void End() const;
+  void Begin(const RenderTarget& start) const;
 
-  // Both take the picture as End left it. `corner` is its bottom left in the window; the rest turns black.
+  // The colours go to texture unit 0 and the depths to unit 1.
+  void BindAsTextures() const;
+  // `corner` is the picture's bottom left in the window; the rest turns black.
   void CopyToWindow(glm::ivec2 corner) const;
   Bitmap Read() const;
 
  private:
   PixelSize _size;
-  GlRenderbuffer _samples;
-  GlRenderbuffer _depth;
-  GlRenderbuffer _pixels;
-  GlFramebuffer _multisampled;
-  GlFramebuffer _resolved;
+  GlTexture _colors;
+  GlTexture _depths;
+  GlFramebuffer _framebuffer;
 };
 
 }  // namespace platform

@@ -1,13 +1,32 @@
 #include "platform/render/Renderer.h"
 
+#include <malloc.h>
+
 #include "platform/render/CanvasPainter.h"
 
 namespace platform {
 
+namespace {
+
 using namespace engine;
+
+// A software driver takes and frees megabytes in every frame. Handed back to the system each time, they would cost
+// more in page faults than the drawing does.
+void KeepFreedMemory() {
+  constexpr int Megabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+  mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+}
+
+float RearmostDepth(std::span<Canvas* const> screenCanvases) {
+  return screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance();
+}
+
+}  // namespace
 
 Renderer::Renderer(const std::filesystem::path& share)
     : _font(share / "font.otf"), _models(share / "assets/shaders"), _flats(share / "assets/shaders") {
+  KeepFreedMemory();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_DITHER);
@@ -19,43 +38,47 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     _patches.emplace(_font, size);
   }
   _drawCalls = 0;
-  if (const Ref<Camera> camera = Camera::Main()) {
-    const View view(*camera, size);
-    _models.Collect(view);
-    PaintFlatThings(view);
-    if (_patches->GetAtlas().HasOverflowed()) {
-      // Most of what is in it belongs to earlier screens.
-      _patches->Clear();
-      PaintFlatThings(view);
-    }
-    _target->Begin(camera->backgroundColor);
-    _drawCalls = _models.Draw(view);
-    _flats.Draw(_list, _patches->GetAtlas());
-    ++_drawCalls;
-  } else {
-    _target->Begin(Clear);
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) {
+    _target->Begin(Color{0, 0, 0, 1});
+    return *_target;
   }
-  _target->End();
+
+  const View view(*camera, size);
+  const std::vector<Canvas*> screenCanvases = Canvas::ScreenCanvases();
+  _drawCalls += _models.Draw(view, camera->backgroundColor, RearmostDepth(screenCanvases));
+  PaintFlatThings(view, screenCanvases);
+  if (_patches->GetAtlas().HasOverflowed()) {
+    // Most of what is in it belongs to earlier screens.
+    _patches->Clear();
+    PaintFlatThings(view, screenCanvases);
+  }
+  _target->Begin();
+  _drawCalls += _models.PaintAll();
+  _drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
+  _drawCalls += _models.PaintWhatIsInFront();
+  _drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
   return *_target;
 }
 
-// Models get in front of a canvas by the depth test; quads and trails, which leave no depth, by coming after it.
-void Renderer::PaintFlatThings(const View& view) {
-  const std::vector<Canvas*> screenCanvases = Canvas::ScreenCanvases();
-  _list.vertices.clear();
+// A canvas hides all that is painted before it. Quads and trails are hidden by models too, through the depth test.
+void Renderer::PaintFlatThings(const View& view, std::span<Canvas* const> screenCanvases) {
+  _behind.vertices.clear();
+  _inFront.vertices.clear();
   _effects.Collect(view, screenCanvases, *_patches);
-  _effects.PaintBeyond(screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance(), _list);
+  _effects.PaintBeyond(RearmostDepth(screenCanvases), _behind);
 
   for (const Canvas* canvas : Canvas::AllLive()) {
-    if (!canvas->IsScreenCanvas()) PaintCanvas(*canvas, view, *_patches, _list);
+    if (!canvas->IsScreenCanvas()) PaintCanvas(*canvas, view, *_patches, _behind);
   }
-  for (const FloatingNumber* number : FloatingNumber::AllLive()) PaintFloatingNumber(*number, view, *_patches, _list);
+  for (const FloatingNumber* number : FloatingNumber::AllLive()) PaintFloatingNumber(*number, view, *_patches, _behind);
 
   for (const Canvas* canvas : screenCanvases) {
-    _effects.PaintBeyond(canvas->PlaneDistance(), _list);
-    PaintCanvas(*canvas, view, *_patches, _list);
+    DrawList& list = canvas == screenCanvases.front() ? _behind : _inFront;
+    _effects.PaintBeyond(canvas->PlaneDistance(), list);
+    PaintCanvas(*canvas, view, *_patches, list);
   }
-  _effects.PaintBeyond(0, _list);
+  _effects.PaintBeyond(0, _inFront);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/render/EffectPainter.h"
 #include "platform/render/FlatPass.h"
-#include "platform/render/ModelPass.h"
+#include "platform/render/ModelLayer.h"
 #include "platform/render/RenderTarget.h"
 
 namespace platform {
@@ -23,13 +23,14 @@ class Renderer {
   int DrawCalls() const { return _drawCalls; }
 
  private:
-  void PaintFlatThings(const View& view);
+  void PaintFlatThings(const View& view, std::span<engine::Canvas* const> screenCanvases);
 
   Font _font;
-  ModelPass _models;
+  ModelLayer _models;
   FlatPass _flats;
   EffectPainter _effects;
-  DrawList _list;
+  DrawList _behind;  // As far as the rearmost screen canvas, with that canvas.
+  DrawList _inFront;
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   int _drawCalls = 0;

@@ -1,0 +1,100 @@
+#include "platform/render/ModelLayer.h"
+
+#include <algorithm>
+
+#include "engine/graphics/MeshRenderer.h"
+
+namespace platform {
+namespace {
+
+using engine::MeshRenderer;
+
+// Samples to a pixel, along each axis.
+constexpr float Oversampling = 1.5f;
+
+// In this order, what is hidden is seldom shaded.
+std::vector<const MeshRenderer*> NearestFirst(const View& view) {
+  std::vector<const MeshRenderer*> renderers;
+  for (const MeshRenderer* renderer : MeshRenderer::AllLive()) renderers.push_back(renderer);
+  std::ranges::stable_sort(renderers, {}, [&](const MeshRenderer* renderer) {
+    return view.ToView(renderer->GetTransform().Position()).z;
+  });
+  return renderers;
+}
+
+// Grows `area` to hold the pixels of a ball in view space.
+void Include(std::optional<Rect>& area, const View& view, Ball ball) {
+  for (const float reach : {-ball.radius, ball.radius}) {
+    const float scale = view.PixelsPerUnit(ball.center.z + reach);
+    const Vec2 center = view.pixels / 2.0f + Vec2(ball.center) * scale;
+    const Rect square{center - ball.radius * scale, center + ball.radius * scale};
+    area = area ? Rect{glm::min(area->min, square.min), glm::max(area->max, square.max)} : square;
+  }
+}
+
+}  // namespace
+
+ModelLayer::ModelLayer(const std::filesystem::path& shaders)
+    : _pass(shaders), _shrink(shaders / "shrink"), _onlyInFront(_shrink.Uniform("onlyInFront")) {
+  _shrink.Use();
+  glUniform1i(_shrink.Uniform("depths"), 1);
+}
+
+int ModelLayer::Draw(const View& view, Color background, float canvasDepth) {
+  if (const PixelSize size(view.pixels * Oversampling); !_picture || _picture->Size() != size) {
+    _picture.emplace(size);
+    _scenery.emplace(size);
+    _sceneryState.reset();
+  }
+
+  SceneryState scenery{view.viewToClip * view.worldToView, background.WithAlpha(0), canvasDepth};
+  ModelBatches actors;
+  _frontArea.reset();
+  for (const MeshRenderer* renderer : NearestFirst(view)) {
+    const std::optional<Ball> ball = _pass.Add(*renderer, view, renderer->isScenery ? scenery.models : actors);
+    if (ball && !renderer->isScenery && ball->center.z - ball->radius < canvasDepth) Include(_frontArea, view, *ball);
+  }
+
+  int drawCalls = 0;
+  if (scenery != _sceneryState) {
+    _scenery->Begin(scenery.background);
+    drawCalls += _pass.Draw(scenery.models, view, canvasDepth);
+    _sceneryState = std::move(scenery);
+  }
+  _picture->Begin(*_scenery);
+  return drawCalls + _pass.Draw(actors, view, canvasDepth);
+}
+
+int ModelLayer::PaintAll() const {
+  glDisable(GL_BLEND);
+  glDepthFunc(GL_ALWAYS);
+  Shrink(false);
+  glDepthFunc(GL_LESS);
+  return 1;
+}
+
+int ModelLayer::PaintWhatIsInFront() const {
+  if (!_frontArea) return 0;
+  const glm::ivec2 corner(_frontArea->min);
+  const glm::ivec2 size(_frontArea->Size() + 2.0f);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  Shrink(true);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  return 1;
+}
+
+void ModelLayer::Shrink(bool onlyInFront) const {
+  _shrink.Use();
+  glUniform1i(_onlyInFront, onlyInFront ? 1 : 0);
+  _picture->BindAsTextures();
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(_noVertices.Name());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glFlush();
+}
+
+}  // namespace platform

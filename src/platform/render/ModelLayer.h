@@ -1,0 +1,46 @@
+// The world's models as a picture of their own, to be laid under and over what is flat. It is drawn larger than it is
+// shown, which smooths its edges: in software that costs a third of what multisampling does, and sprites, whose edges
+// are soft already, pay nothing for it.
+#pragma once
+
+#include <optional>
+
+#include "platform/render/ModelPass.h"
+#include "platform/render/RenderTarget.h"
+
+namespace platform {
+
+class ModelLayer {
+ public:
+  explicit ModelLayer(const std::filesystem::path& shaders);
+
+  // Each returns the number of draw calls. What is nearer than `canvasDepth` counts as in front.
+  int Draw(const View& view, Color background, float canvasDepth);
+  // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
+  int PaintAll() const;
+  int PaintWhatIsInFront() const;
+
+ private:
+  // All that the picture of the scenery depends on.
+  struct SceneryState {
+    Mat4 worldToClip;
+    Color background;
+    float canvasDepth;
+    ModelBatches models;
+
+    bool operator==(const SceneryState&) const = default;
+  };
+
+  void Shrink(bool onlyInFront) const;
+
+  ModelPass _pass;
+  GlProgram _shrink;
+  GLint _onlyInFront;
+  GlVertexArray _noVertices;
+  std::optional<RenderTarget> _scenery;  // Kept while the camera rests.
+  std::optional<SceneryState> _sceneryState;
+  std::optional<RenderTarget> _picture;  // Its alpha is 1 where a model is in front, and elsewhere 0.
+  std::optional<Rect> _frontArea;        // In the view's pixels.
+};
+
+}  // namespace platform
