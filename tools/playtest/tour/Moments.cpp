@@ -76,7 +76,7 @@ void IceBattle(Rig& rig) { Battle(rig, "ice", FullRun()); }
 
 void Jackpot(Rig& rig) {
   HitJackpot(rig);
-  rig.Run(1.42f);
+  rig.Run(0.35f);
 }
 
 void Boss(Rig& rig) {
