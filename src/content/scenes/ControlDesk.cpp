@@ -28,16 +28,16 @@ void BuildSpinButton(const RectTransform& deck, SlotMachineController& machine) 
   button.interactable = false;
   machine.spinButton = button;
 
-  constexpr SpinButtonAnimation::Pose Rest = SpinButtonAnimation::StartPose;
-  Image& side = AddImage(rect, "machine/spinDown", {.at = Rest.buttonDown, .size = Rest.buttonDownSize});
-  Image& cap = AddImage(rect, "machine/spinUp", {.at = Rest.buttonUp});
+  auto& animation = object.AddComponent<SpinButtonAnimation>();
+  Image& side = AddImage(rect, "machine/spinDown",
+                         {.at = animation.buttonDownStartPosition, .size = animation.buttonDownStartSize});
+  Image& cap = AddImage(rect, "machine/spinUp", {.at = animation.buttonUpStartPosition});
   side.material = cap.material = std::make_shared<Material>();
-  Label& caption = AddLabel(rect, "Spin", 104, {.at = Rest.text, .size = {400, 130}});
+  Label& caption = AddLabel(rect, "Spin", 104, {.at = animation.textStartPosition, .size = {400, 130}});
   Image& hint = AddImage(rect, "ui/pill", {.at = {0, -138}, .size = {440, 80}});
   AddLabel(hint, "Hold for auto", 50, Stretch({24, 8}));
   machine.holdForAutoSpinText = hint.GetObject();
 
-  auto& animation = object.AddComponent<SpinButtonAnimation>();
   animation.buttonDown = side;
   animation.buttonUp = cap;
   animation.spinText = caption.GetRect();

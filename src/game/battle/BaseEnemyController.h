@@ -17,7 +17,17 @@ namespace game {
 
 class ISoundService;
 
-class BaseEnemyController : public EnemyAnimationController {
+// What the stage needs in order to put an enemy on the field.
+class IBaseEnemy {
+ public:
+  virtual ~IBaseEnemy() = default;
+
+  virtual void Initialize(const EnemyData& enemyData, Ref<Transform> target) = 0;
+  // Brings it to life and sets it walking.
+  virtual void Activate() = 0;
+};
+
+class BaseEnemyController : public EnemyAnimationController, public IBaseEnemy {
  public:
   // The physics layers of enemies and of the wall's collider.
   static constexpr int EnemyLayerId = 6;
@@ -53,9 +63,8 @@ class BaseEnemyController : public EnemyAnimationController {
   // The living enemies whose colliders reach into the sphere, in the order of their appearance.
   static std::vector<Ref<BaseEnemyController>> AliveWithin(Vec3 center, float radius);
 
-  virtual void Initialize(const EnemyData& enemyData, Ref<Transform> target);
-  // Brings it to life and sets it walking.
-  virtual void Activate();
+  void Initialize(const EnemyData& enemyData, Ref<Transform> target) override;
+  void Activate() override;
   // Ignored unless alive. `highlightMe` adds a flinch to the flash.
   virtual void TakeDamage(int attackValue, bool isCritical, bool highlightMe);
   virtual void Die();
@@ -97,7 +106,7 @@ class BaseEnemyController : public EnemyAnimationController {
   Task ShootProjectile();
   void OnShotArrived();
   // Brings the shot and its impact back to where they rest.
-  void ResetProjectiles();
+  void ResetParameters();
   void DamageToAreaOnDie();
 
   void SetShieldVisual();

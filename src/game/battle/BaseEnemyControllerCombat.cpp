@@ -42,7 +42,7 @@ Task BaseEnemyController::Attack() {
 }
 
 Task BaseEnemyController::ShootProjectile() {
-  ResetProjectiles();
+  ResetParameters();
   attackProjectile->Play();
   const Ref<Transform> shot = attackProjectile->GetTransform();
   Tween::MoveY(shot, 6, 0.75f).SetEase(Ease::Linear);
@@ -64,7 +64,7 @@ void BaseEnemyController::OnShotArrived() {
   walkParticle->Stop();
 }
 
-void BaseEnemyController::ResetProjectiles() {
+void BaseEnemyController::ResetParameters() {
   if (attackProjectile) {
     attackProjectile->GetTransform().SetParent({});
     attackProjectile->GetTransform().SetPosition(GetTransform().LocalToWorld(ProjectileLocalPosition));
@@ -111,7 +111,7 @@ void BaseEnemyController::FlashHit(bool highlightMe) {
 void BaseEnemyController::Die() {
   if (!_isAlive) return;
   if (std::exchange(_isStunned, false)) stunnedParticle->Stop();
-  ResetProjectiles();
+  ResetParameters();
   agent->isStopped = true;
   agent->SetVelocity(Vec3(0));
   agent->speed = activeData.speed;

@@ -92,12 +92,17 @@ void BreakableWall::RepaitPiece() {
   piece->GetObject().SetActive(true);
   SetLoose(*piece, false);
 
-  const auto index = static_cast<std::size_t>(std::ranges::find(breakableRigids, piece) - breakableRigids.begin());
+  const Pose& pose = _startingPoses.at(FindIndex(piece));
   Transform& transform = piece->GetTransform();
   Tween::KillAll(transform);
-  transform.SetPosition(_startingPoses[index].position);
-  transform.SetRotation(_startingPoses[index].rotation);
+  transform.SetPosition(pose.position);
+  transform.SetRotation(pose.rotation);
   transform.SetLocalScale(1);
+}
+
+int BreakableWall::FindIndex(Ref<RigidBody> piece) const {
+  const auto found = std::ranges::find(breakableRigids, piece);
+  return found != breakableRigids.end() ? static_cast<int>(found - breakableRigids.begin()) : -1;
 }
 
 void BreakableWall::HighlightMaterialColor() {

@@ -45,6 +45,8 @@ class BreakableWall : public Component {
   RigidBody& TakeNextPiece();
   void DropPiece();
   void RepaitPiece();
+  // In breakableRigids; -1 for a body that is no piece of the wall.
+  int FindIndex(Ref<RigidBody> piece) const;
   void HighlightMaterialColor();
 
   std::vector<Pose> _startingPoses;  // Of breakableRigids.

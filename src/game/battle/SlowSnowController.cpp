@@ -17,7 +17,7 @@ void PlayIfSoundIsOn(const AudioSource& source) {
 
 void SlowSnowController::Initialize(const RectTransform& rect, Transform& scenePivot, std::function<void()> action) {
   Transform& transform = GetTransform();
-  transform.SetPosition(NearPlanePointOver(rect));
+  transform.SetPosition(GetStartingPosition(rect));
   transform.SetParent(scenePivot);
   Tween::DelayedCall(this, 0.2f, [this] { PlayIfSoundIsOn(*trailSound); });
 
@@ -32,6 +32,8 @@ void SlowSnowController::Initialize(const RectTransform& rect, Transform& sceneP
         action();
       });
 }
+
+Vec3 SlowSnowController::GetStartingPosition(const RectTransform& rect) { return NearPlanePointOver(rect); }
 
 void SlowSnowController::Land() {
   PlayIfSoundIsOn(*hitSound);

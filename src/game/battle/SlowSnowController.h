@@ -19,6 +19,8 @@ class SlowSnowController : public Component {
 
   // `action` runs as it lands on the pivot.
   void Initialize(const RectTransform& rect, Transform& scenePivot, std::function<void()> action);
+  // On the camera's near plane, over the icon.
+  static Vec3 GetStartingPosition(const RectTransform& rect);
 
  private:
   void Land();

@@ -25,6 +25,12 @@ std::vector<ItemTypeEnum> TutorialRow(int step) {
   return {};
 }
 
+// Of the first point to the right of `newX`.
+std::ptrdiff_t FindInsertIndex(const std::vector<Ref<ItemSpawnPoint>>& points, float newX) {
+  const auto isToTheRight = [newX](const auto& point) { return point->GetTransform().LocalPosition().x > newX; };
+  return std::ranges::find_if(points, isToTheRight) - points.begin();
+}
+
 // The tray listens to nothing but items.
 BaseItem& AsItem(BaseDraggableObject& sender) { return static_cast<BaseItem&>(sender); }
 
@@ -170,10 +176,7 @@ ItemSpawnPoint& ItemSpawnController::CreateNewSpawnPoint(Vec3 localPosition) {
   RectTransform& rect = RectTransform::Create("SpawnPoint", GetTransform());
   rect.SetAnchoredPosition3D({0, 0, -1});
   auto& point = rect.GetObject().AddComponent<ItemSpawnPoint>();
-  const auto firstToTheRight = std::ranges::find_if(_spawnPoints, [&](const Ref<ItemSpawnPoint>& other) {
-    return other->GetTransform().LocalPosition().x > localPosition.x;
-  });
-  _spawnPoints.emplace(firstToTheRight, point);
+  _spawnPoints.emplace(_spawnPoints.begin() + FindInsertIndex(_spawnPoints, localPosition.x), point);
   RePositionSpawnPoints();
   return point;
 }

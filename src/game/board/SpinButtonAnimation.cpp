@@ -6,18 +6,21 @@ void SpinButtonAnimation::Holdd() {
   constexpr float SpinCycleSeconds = 3.05f;  // The reels, and the pause after their result.
 
   _isHolding = true;
-  MoveTo(EndPose, duration, 0).OnComplete(this, [this] { ReleaseButton(0.2f); });
+  const Pose down{buttonUpEndPosition, buttonDownEndPosition, buttonDownEndSize, textEndPosition};
+  MoveTo(down, duration, 0).OnComplete(this, [this] { ReleaseButton(0.2f); });
   SetRim(0);
   RefillImage(SpinCycleSeconds - duration, duration);
 }
 
 void SpinButtonAnimation::Half() {
   if (_isHolding) return;
-  MoveTo(HalfPose, halfDuration, 0).OnComplete(this, [this] { ReleaseButton(0); });
+  const Pose half{buttonUpHalfPosition, buttonDownHalfPosition, buttonDownHaftSize, textHalfPosition};
+  MoveTo(half, halfDuration, 0).OnComplete(this, [this] { ReleaseButton(0); });
 }
 
 void SpinButtonAnimation::ReleaseButton(float delay) {
-  MoveTo(StartPose, halfDuration, delay).OnComplete(this, [this] { _isHolding = false; });
+  const Pose rest{buttonUpStartPosition, buttonDownStartPosition, buttonDownStartSize, textStartPosition};
+  MoveTo(rest, halfDuration, delay).OnComplete(this, [this] { _isHolding = false; });
 }
 
 void SpinButtonAnimation::RefillImage(float time, float delay) {

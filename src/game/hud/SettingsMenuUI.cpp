@@ -20,14 +20,22 @@ void SettingsMenuUI::OpenSettingsPanel() {
   settingMenuPanel->GetObject().SetActive(true);
   settingMenuPanel->SetLocalScale(0);
   Tween::Scale(settingMenuPanel, 1, 0.2f);
-  ShowBackdrop(*fadebackgroundImage, fadeBackgroundColor, 0.5f);
+  ToogleBackground(true);
 }
 
 void SettingsMenuUI::CloseSettingsPanel() {
   OnSettingsIsActive(false);
   Vibrate(HapticImpact::Medium);
   Tween::Scale(settingMenuPanel, 0, 0.2f).OnComplete(this, [this] { settingMenuPanel->GetObject().SetActive(false); });
-  HideBackdrop(*fadebackgroundImage, 0.2f);
+  ToogleBackground(false);
+}
+
+void SettingsMenuUI::ToogleBackground(bool toggleOn) {
+  if (toggleOn) {
+    ShowBackdrop(*fadebackgroundImage, fadeBackgroundColor, 0.5f);
+  } else {
+    HideBackdrop(*fadebackgroundImage, 0.2f);
+  }
 }
 
 void SettingsMenuUI::HapticButtonClick() {

@@ -36,6 +36,7 @@ class SettingsMenuUI : public Component {
  private:
   void HapticButtonClick();
   void SoundButtonClick();
+  void ToogleBackground(bool toggleOn);
   // Brings both switches to the service's state, gliding for `duration` seconds.
   void UpdateButtonStates(float duration);
   void ShowSwitch(Button& button, RectTransform& handle, Image& onImage, Image& offImage, bool on,
