@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <stdexcept>
+
 #include "publisher/AnalyticsModule.h"
 
 namespace app {
@@ -10,9 +12,13 @@ App::App(engine::Devices devices, const engine::Resources& resources, const AppO
   if (options.setUpSdks) options.setUpSdks(sdk::Sdks::Current());
   VantoStudios::Suite::Analytics::AnalyticsModule::Current().Initialize();
 
-  const int gameScene = _world.AddScene(options.gameScene);
+  const int gameScene = _world.AddScene([this, build = options.gameScene] {
+    build();
+    _isSceneBuilt = true;
+  });
   _world.LoadScene(_world.AddScene([gameScene] { content::BuildStartupScene(gameScene); }));
   _world.Step(0);
+  if (!_isSceneBuilt) throw std::runtime_error("The game scene could not be built");
 }
 
 }  // namespace app

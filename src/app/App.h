@@ -24,11 +24,13 @@ struct AppOptions {
 class App {
  public:
   // Returns with start-up done and the game scene created. The devices and the resources must outlive it.
+  // Throws std::runtime_error if the scene cannot be built, as when an asset that it names is missing.
   App(engine::Devices devices, const engine::Resources& resources, const AppOptions& options);
 
   engine::World& GetWorld() { return _world; }
 
  private:
+  bool _isSceneBuilt = false;
   engine::World _world;
 };
 

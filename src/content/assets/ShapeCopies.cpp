@@ -57,6 +57,7 @@ std::vector<Place> ReadLattice(const DataNode& node) {
   for (int axis = 0; axis < 3; ++axis) {
     if (count[axis] < 1 || count[axis] > MostRepeats) node["count"].Fail("a count is out of range");
   }
+  if (count.x * count.y * count.z > MostRepeats * MostRepeats) node["count"].Fail("makes too many copies");
   const Vec3 step = node["step"].Vector3();
   std::vector<Place> places;
   for (int i = 0; i < count.x * count.y * count.z; ++i) {

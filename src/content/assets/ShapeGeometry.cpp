@@ -15,6 +15,8 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
+constexpr float LongestGrid = 20;  // In widths. Its cells are square, so their number grows with this.
+
 std::vector<Vec4> ReadPoints(const DataNode& list, std::size_t numbersEach, std::size_t fewest) {
   std::vector<Vec4> points;
   for (const DataNode& entry : list.Elements()) {
@@ -66,6 +68,7 @@ bool ReadGeometry(const DataNode& node, engine::Shape& shape) {
   } else if (node.Has("grid")) {
     const Vec2 size = node["grid"].Vector2();
     if (size.x <= 0 || size.y <= 0) node["grid"].Fail("expected a width and a length above 0");
+    if (size.y > size.x * LongestGrid) node["grid"].Fail("is too long for its width");
     shape.kind = ShapeKind::Grid;
     shape.size = {size.x, 0, size.y};
   } else {

@@ -15,6 +15,7 @@ using engine::Shape;
 using engine::Tint;
 
 constexpr int MostSides = 64;
+constexpr std::size_t MostShapes = 20'000;  // Copies of copies multiply.
 
 void CheckFields(const DataNode& node) {
   node.AllowOnly({"box",     "sphere", "lathe",    "tube",         "prism",    "plate",    "disc",    "grid",
@@ -70,8 +71,10 @@ ShapeReader::Group ShapeReader::ReadNode(const DataNode& node, Style style, cons
     node.Fail("expected a shape, a tint, \"shapes\" or \"use\"");
   }
 
+  const std::vector<ShapeCopy> copies = ReadCopies(node, _random);
+  if (copies.size() * (original.shapes.size() + original.tints.size()) > MostShapes) node.Fail("makes too many copies");
   Group placed;
-  for (const ShapeCopy& copy : ReadCopies(node, _random)) AddCopy(original, copy, placed);
+  for (const ShapeCopy& copy : copies) AddCopy(original, copy, placed);
   return placed;
 }
 

@@ -17,6 +17,8 @@ using engine::Color;
 using engine::Resources;
 using engine::Sprite;
 
+constexpr float LongestSide = 4096;
+
 Color ParseColor(const DataNode& node) {
   const std::string text = node.Text();
   const char* end = text.data() + text.size();
@@ -110,6 +112,8 @@ float ReadLength(std::string_view svg, std::string_view attribute, const DataNod
     std::from_chars(root.data() + start + key.size(), root.data() + root.size(), length);
   }
   if (length <= 0) entry["file"].Fail(fmt::format("the drawing has no {}", attribute));
+  const bool isDrawable = length >= 1 && length <= LongestSide;  // Not so for "nan".
+  if (!isDrawable) entry["file"].Fail(fmt::format("the drawing's {} is out of range", attribute));
   return length;
 }
 

@@ -225,6 +225,10 @@ Surface Tessellate(const Shape& shape) {
   AddShape(surface, shape);
   if (surface.heights.empty()) MeasureHeights(surface);
   for (Vec3& point : surface.points) point = Vec3(shape.transform * Vec4(point, 1));
+  // The transform may have squashed a face to a line, which has no normal.
+  std::erase_if(surface.triangles, [&p = surface.points](const Surface::Triangle& t) {
+    return !std::isnormal(glm::length(glm::cross(p[t[1]] - p[t[0]], p[t[2]] - p[t[0]])));
+  });
   if (glm::determinant(shape.transform) < 0) {
     for (Surface::Triangle& triangle : surface.triangles) std::swap(triangle[1], triangle[2]);
   }

@@ -49,12 +49,22 @@ TEST(ModelLoader, VariantsHaveTheirOwnColoursAndShapes) {
   EXPECT_EQ(resources.Get<Model>("axe2").shapes[0].color, engine::Red);
 }
 
+TEST(ModelLoader, AShapeThatIsSquashedFlatKeepsOnlyItsFacesWithAnArea) {
+  const auto resources = Load(R"({"a": {"box": [1, 1, 1], "scale": [1, 0, 1], "outline": 0}})");
+  const engine::Mesh mesh = BuildMesh(resources.Get<Model>("a"));
+  EXPECT_EQ(mesh.indices.size(), 12U);
+  for (const engine::MeshVertex& vertex : mesh.vertices) EXPECT_FLOAT_EQ(std::abs(vertex.normal.y), 1);
+}
+
 TEST(ModelLoader, NamesTheFieldAtFault) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"a": {"box": [1, 1, 1], "color": "mauve"}})", "a.color: no such colour"},
       {R"({"a": {"box": [1, 1, 1], "colour": "red"}})", "a.colour: unknown field"},
       {R"({"a": {"box": [1, 1, 1], "bone": "tail"}})", "a.bone: no such bone"},
       {R"({"a": {"tube": [[0, 0, 0, 1]]}})", "a.tube: expected at least 2 points"},
+      {R"({"a": {"grid": [1e-9, 260]}})", "a.grid: is too long for its width"},
+      {R"({"a": {"around": 64, "shapes": [{"box": [1, 1, 1], "count": [64, 64, 1], "step": [1, 1, 1]}]}})",
+       "a: makes too many copies"},
       {R"({"a": {"use": "b"}})", "a.use: no such definition"},
       {R"({"a": {"use": "a"}})", "a.use: refers to itself"},
       {R"({"a": {"skeleton": "a"}})", "a.skeleton: refers to itself"},
