@@ -11,7 +11,7 @@ namespace {
 
 using namespace playtest;
 
-constexpr int FramesPerPicture = 300;
+constexpr int FramesPerPicture = 900;
 constexpr int SettlingLevels = 50;  // By then every chapter has been seen.
 
 // A line of the kernel's account of this process.

@@ -26,7 +26,6 @@ Atlas::Atlas(int side) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   _side = std::min(side, largest);
-  Clear();
   Allocate(_texture, GL_RGBA8, PixelSize(_side), GL_LINEAR);
   Clear();
 }

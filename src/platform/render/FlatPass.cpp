@@ -11,6 +11,7 @@ FlatPass::FlatPass(const std::filesystem::path& shaders) : _program(shaders / "f
 }
 
 int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
+  if (list.vertices.empty()) return 0;
   _program.Use();
   atlas.Bind();
   glBindVertexArray(_layout.Name());
@@ -21,7 +22,6 @@ int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.vertices.size()));
-  glFlush();
   return 1;
 }
 

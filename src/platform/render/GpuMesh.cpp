@@ -40,9 +40,10 @@ GpuMesh::GpuMesh(const engine::Model& model) {
   SetAttribute(3, 3, sizeof(MeshVertex), offsetof(MeshVertex, emissive));  // With the bone and the outline flag.
 }
 
-void GpuMesh::Draw(int instances) const {
+int GpuMesh::Draw(int instances) const {
   glBindVertexArray(_layout.Name());
   glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, instances);
+  return _indexCount / 3 * instances;
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ class GpuMesh {
   Vec3 Center() const { return _center; }
   float Radius() const { return _radius; }
 
-  void Draw(int instances) const;
+  // Returns the number of triangles.
+  int Draw(int instances) const;
 
  private:
   GlVertexArray _layout;

@@ -70,6 +70,7 @@ int ModelLayer::PaintAll() const {
   glDepthFunc(GL_ALWAYS);
   Shrink(false);
   glDepthFunc(GL_LESS);
+  glFlush();  // It can be filled while what is flat is being set up.
   return 1;
 }
 
@@ -94,7 +95,6 @@ void ModelLayer::Shrink(bool onlyInFront) const {
   glDisable(GL_CULL_FACE);
   glBindVertexArray(_noVertices.Name());
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glFlush();
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ constexpr GLsizeiptr BlockBytes = BlockRows * sizeof(Vec4);
 constexpr std::size_t MaterialRows = 2;
 // How far an animation may carry a model beyond its ball at rest, as a factor of the radius.
 constexpr float AnimatedReach = 2;
+// A software driver fills the triangles that it has been handed on its other threads, while this one poses the next.
+constexpr int TrianglesPerFlush = 10000;
 
 BoneMatrices PoseOf(const MeshRenderer& renderer) {
   const Animator* animator = renderer.animator.Get();
@@ -86,13 +88,17 @@ int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasD
   glUniform1f(_canvasDepth, canvasDepth);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  int unflushed = 0;
   GLintptr offset = 0;
   for (const ModelBatch& batch : batches) {
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
     glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
-    batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
-    glFlush();  // A software driver fills these triangles on its other threads while this one poses the next.
+    unflushed += batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    if (unflushed >= TrianglesPerFlush || &batch == &batches.back()) {
+      glFlush();
+      unflushed = 0;
+    }
     offset += BlockBytes;
   }
   return static_cast<int>(batches.size());

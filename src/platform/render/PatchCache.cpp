@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 
@@ -18,14 +19,25 @@ constexpr float LargestParticle = 500;  // In canvas units.
 
 float LongerSide(const engine::Sprite& sprite) { return std::max(sprite.size.x, sprite.size.y); }
 
-const Patch* Pointee(const std::optional<Patch>& patch) { return patch ? &*patch : nullptr; }
-
 }  // namespace
 
 PatchCache::PatchCache(const Font& font, PixelSize pictureSize)
     : _font(font),
       _naturalScale(static_cast<float>(pictureSize.y) / engine::Canvas::ReferenceSize.y),
       _atlas(pictureSize.y <= 1200 ? 2048 : 4096) {}
+
+template <class MakeEntry>
+const Patch* PatchCache::Find(const Key& key, const MakeEntry& makeEntry) {
+  const auto [place, isNew] = _entries.try_emplace(key);
+  Entry& entry = place->second;
+  if (isNew) {
+    const auto evicted = _evicted.extract(key);
+    entry = evicted ? std::move(evicted.mapped()) : makeEntry();
+    const std::optional<Rect> source = entry.bitmap.pixels.empty() ? std::nullopt : _atlas.Add(entry.bitmap);
+    entry.patch = source ? std::optional(Patch{entry.bounds, *source}) : std::nullopt;
+  }
+  return entry.patch ? &*entry.patch : nullptr;
+}
 
 const Patch* PatchCache::OfSprite(const engine::Sprite& sprite, float scale, SpriteLook look) {
   // Sizes go by doublings of the natural one, so that something that grows is rasterised only a few times.
@@ -37,14 +49,12 @@ const Patch* PatchCache::OfSprite(const engine::Sprite& sprite, float scale, Spr
   const float chosen = std::min({stepped, std::max(_naturalScale, 0.48f * halfAtlas), halfAtlas});
   const int width = std::max(static_cast<int>(std::lround(sprite.size.x * chosen)), 1);
 
-  const auto [entry, isNew] = _sprites.try_emplace({&sprite, width, look});
-  if (isNew) {
-    const SpriteRaster raster = Rasterize(sprite, width, look);
+  return Find({&sprite, 0, width, look}, [&] {
+    SpriteRaster raster = Rasterize(sprite, width, look);
     const Vec2 topLeft = Vec2(0, sprite.size.y) + Vec2(-1, 1) * (static_cast<float>(raster.margin) / raster.scale);
     const Vec2 size = Vec2(raster.bitmap.size) / raster.scale;
-    entry->second = Store(raster.bitmap, {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)});
-  }
-  return Pointee(entry->second);
+    return Entry{std::move(raster.bitmap), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
+  });
 }
 
 const Patch* PatchCache::OfParticle(const engine::Sprite& sprite, float scale) {
@@ -54,23 +64,17 @@ const Patch* PatchCache::OfParticle(const engine::Sprite& sprite, float scale) {
 const Patch* PatchCache::OfGlyph(char32_t letter, float pixelsPerEm, bool outlined) {
   const float wanted = std::clamp(std::max(pixelsPerEm, 1.45f * std::min(pixelsPerEm, FineGlyphLimit)), 16.0f, 360.0f);
   const auto size = static_cast<int>(std::exp2(std::ceil(2 * std::log2(wanted)) / 2));
-  const auto [entry, isNew] = _glyphs.try_emplace({letter, size, outlined});
-  if (isNew) {
-    const GlyphRaster raster = _font.Rasterize(letter, size, outlined);
-    entry->second = Store(raster.bitmap, raster.bounds);
-  }
-  return Pointee(entry->second);
+  return Find({nullptr, letter, size, outlined ? SpriteLook::Swollen : SpriteLook::Plain}, [&] {
+    GlyphRaster raster = _font.Rasterize(letter, size, outlined);
+    return Entry{std::move(raster.bitmap), raster.bounds};
+  });
 }
 
-void PatchCache::Clear() {
-  _sprites.clear();
-  _glyphs.clear();
+void PatchCache::Refill(const std::function<void()>& paint) {
+  _evicted = std::exchange(_entries, {});
   _atlas.Clear();
-}
-
-std::optional<Patch> PatchCache::Store(const Bitmap& bitmap, Rect bounds) {
-  const std::optional<Rect> source = bitmap.pixels.empty() ? std::nullopt : _atlas.Add(bitmap);
-  return source ? std::optional(Patch{bounds, *source}) : std::nullopt;
+  paint();
+  _evicted.clear();
 }
 
 }  // namespace platform

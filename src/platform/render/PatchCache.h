@@ -1,6 +1,7 @@
 // Puts sprites and glyphs into the atlas when they are first shown, at about the size at which they are shown.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -11,7 +12,7 @@
 
 namespace platform {
 
-// A patch is null when there is nothing to draw, or no room for it. It is valid until Clear.
+// A patch is null when there is nothing to draw, or no room for it. It is valid until Refill.
 class PatchCache {
  public:
   // For pictures of that size. The font must outlive it.
@@ -26,16 +27,27 @@ class PatchCache {
   const Patch* OfParticle(const engine::Sprite& sprite, float scale);
   const Patch* OfGlyph(char32_t letter, float pixelsPerEm, bool outlined);
 
-  void Clear();
+  // Empties the atlas and calls `paint`. What that asks for comes back from memory, and the rest is forgotten.
+  void Refill(const std::function<void()>& paint);
 
  private:
-  std::optional<Patch> Store(const Bitmap& bitmap, Rect bounds);
+  // A sprite or else a letter, its size in pixels, and its look. An outlined letter counts as swollen.
+  using Key = std::tuple<const engine::Sprite*, char32_t, int, SpriteLook>;
+
+  struct Entry {
+    Bitmap bitmap;  // Kept, since rasterising a whole screen afresh would stall a frame.
+    Rect bounds;
+    std::optional<Patch> patch;
+  };
+
+  template <class MakeEntry>
+  const Patch* Find(const Key& key, const MakeEntry& makeEntry);
 
   const Font& _font;
   float _naturalScale;  // Pixels to a unit of a screen canvas.
   Atlas _atlas;
-  std::map<std::tuple<const engine::Sprite*, int, SpriteLook>, std::optional<Patch>> _sprites;
-  std::map<std::tuple<char32_t, int, bool>, std::optional<Patch>> _glyphs;
+  std::map<Key, Entry> _entries;
+  std::map<Key, Entry> _evicted;  // Only during a refill.
 };
 
 }  // namespace platform

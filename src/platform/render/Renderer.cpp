@@ -50,8 +50,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   PaintFlatThings(view, screenCanvases);
   if (_patches->GetAtlas().HasOverflowed()) {
     // Most of what is in it belongs to earlier screens.
-    _patches->Clear();
-    PaintFlatThings(view, screenCanvases);
+    _patches->Refill([&] { PaintFlatThings(view, screenCanvases); });
   }
   _target->Begin();
   _drawCalls += _models.PaintAll();
