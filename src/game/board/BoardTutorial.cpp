@@ -100,6 +100,7 @@ void BoardUIController::TeachDrag(int column, int row) {
   slot.Enable();
   slot.Highlight(true);
   ToggleItemDraggableForTutorial(true, false);
+  itemSpawnController->SettleRow();  // After a flick it is still moving, and the hand would start from a gap.
   _tutorialService->DragAndDropTutorial(itemSpawnController->GetItems().at(0)->GetTransform(), slot.GetTransform(),
                                         0.2f);
 }

@@ -38,6 +38,8 @@ class ItemSpawnController : public Component {
   void SpawnItem();
   // Raises nothing.
   void ClearItemsOnSpawner();
+  // Ends the slide with which the row closes a gap.
+  void SettleRow() { _spawnPointMoveSequence.Kill(true); }
   // In the order in which they came. An item that is held stays here until it is dropped.
   const std::vector<Ref<BaseItem>>& GetItems() const { return _items; }
   // Adopts an item that was made in a slot.

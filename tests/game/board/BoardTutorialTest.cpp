@@ -4,6 +4,7 @@
 #include "game/board/TutorialStep.h"
 #include "game/hud/SettingsMenuUI.h"
 #include "game/items/ItemInfoPopup.h"
+#include "game/services/TutorialServiceContainer.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -68,6 +69,14 @@ TEST_F(BoardTutorialTest, NothingButTheLessonWorksDuringTheFirstDrags) {
   Place(0, 2);
   EXPECT_EQ(CurrentStep(), TutorialStep::PlaceSecond);
   EXPECT_EQ(Slot(0, 2).GetItem()->activeData->type, ItemTypeEnum::Shuriken);
+}
+
+TEST_F(BoardTutorialTest, AfterAFlickTheHandStartsWhereTheNextItemComesToRest) {
+  TapToStart();
+  Place(0, 2);
+  Run(0.4f);  // The hand has yet to move.
+  const Vec2 fingertip = playtest::ScreenPointOf(*GetWorld().Find<TutorialServiceContainer>()->handImage);
+  EXPECT_THAT(fingertip, IsNear(playtest::ScreenPointOf(TrayItem(0)), 1));
 }
 
 TEST_F(BoardTutorialTest, TheOverlaysIgnoreEarlyTaps) {

@@ -1,5 +1,6 @@
 #include "playtest/monkey/Episode.h"
 
+#include "game/board/TutorialStep.h"
 #include "game/data/PreferenceKeys.h"
 #include "game/services/ITutorialService.h"
 #include "playtest/LevelPlay.h"
@@ -67,6 +68,8 @@ class Episode {
     if (Chance(_random, 0.4f)) return;
     // The levels repeat after the last, and the second has a hint of its own.
     SkipToLevel(_rig, Chance(_random, 0.15f) ? 2 : _random.Next(2, LevelCount(GameResources()) + 3));
+    // A tutorial can outlast its level, and then starts again on a later one.
+    if (Chance(_random, 0.1f)) _rig.preferences->Write(PreferenceKeys::TutorialStep, TutorialStep::PushBack);
     if (Chance(_random, 0.5f)) _rig.preferences->Write(PreferenceKeys::SavedRun, RandomRun(_random).ToJson());
   }
 
