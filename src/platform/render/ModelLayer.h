@@ -1,5 +1,5 @@
 // The world's models as a picture of their own, to be laid under and over what is flat. It is drawn larger than it is
-// shown, which smooths its edges: in software that costs a third of what multisampling does, and sprites, whose edges
+// shown, which smooths its edges: in software that costs far less than multisampling does, and sprites, whose edges
 // are soft already, pay nothing for it.
 #pragma once
 
