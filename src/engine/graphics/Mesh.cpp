@@ -35,8 +35,7 @@ Fans GatherFans(const Surface& surface) {
       const Vec3 point = surface.points[triangle[i]];
       const float cosine = glm::dot(glm::normalize(surface.points[triangle[(i + 1) % 3]] - point),
                                     glm::normalize(surface.points[triangle[(i + 2) % 3]] - point));
-      fans[triangle[i]].push_back(
-          {glm::normalize(area), glm::acos(std::clamp(cosine, -1.f, 1.f))});
+      fans[triangle[i]].push_back({glm::normalize(area), glm::acos(std::clamp(cosine, -1.f, 1.f))});
     }
   }
   return fans;
@@ -47,7 +46,7 @@ Vec3 SharedNormal(const std::vector<Face>& fan, Vec3 faceNormal, float crease) {
   for (const Face& face : fan) {
     if (glm::dot(face.normal, faceNormal) >= crease) sum += face.normal * face.angle;
   }
-  return glm::normalize(sum);
+  return sum == Vec3(0) ? faceNormal : glm::normalize(sum);  // The two sides of a flat solid cancel out.
 }
 
 Color Tinted(Color color, Vec3 point, const std::vector<Tint>& tints) {
@@ -59,12 +58,9 @@ Color Tinted(Color color, Vec3 point, const std::vector<Tint>& tints) {
   return color;
 }
 
-std::uint32_t NextIndex(const Mesh& mesh) {
-  return static_cast<std::uint32_t>(mesh.vertices.size());
-}
+std::uint32_t NextIndex(const Mesh& mesh) { return static_cast<std::uint32_t>(mesh.vertices.size()); }
 
-void AddSkin(Mesh& mesh, const Model& model, const Shape& shape, const Surface& surface,
-             const Fans& fans) {
+void AddSkin(Mesh& mesh, const Model& model, const Shape& shape, const Surface& surface, const Fans& fans) {
   const float crease = shape.faceted ? FacetCrease : SmoothCrease;
   std::vector<std::vector<std::uint32_t>> verticesAt(surface.points.size());
   for (const Surface::Triangle& triangle : surface.triangles) {
@@ -72,9 +68,8 @@ void AddSkin(Mesh& mesh, const Model& model, const Shape& shape, const Surface& 
     for (const std::uint32_t point : triangle) {
       const Vec3 normal = SharedNormal(fans[point], faceNormal, crease);
       std::vector<std::uint32_t>& known = verticesAt[point];
-      const auto same = std::ranges::find_if(known, [&](std::uint32_t index) {
-        return glm::dot(mesh.vertices[index].normal, normal) >= FacetCrease;
-      });
+      const auto same = std::ranges::find_if(
+          known, [&](std::uint32_t index) { return glm::dot(mesh.vertices[index].normal, normal) >= FacetCrease; });
       if (same != known.end()) {
         mesh.indices.push_back(*same);
         continue;
@@ -83,14 +78,13 @@ void AddSkin(Mesh& mesh, const Model& model, const Shape& shape, const Surface& 
       mesh.indices.push_back(known.back());
       const Vec3 position = surface.points[point];
       const Color color = Lerp(shape.color, shape.topColor, surface.heights[point]);
-      mesh.vertices.push_back({position, normal, Tinted(color, position, model.tints),
-                               shape.emissive, static_cast<float>(shape.bone), 0});
+      mesh.vertices.push_back(
+          {position, normal, Tinted(color, position, model.tints), shape.emissive, static_cast<float>(shape.bone), 0});
     }
   }
 }
 
-void AddHull(Mesh& mesh, const Model& model, const Shape& shape, const Surface& surface,
-             const Fans& fans) {
+void AddHull(Mesh& mesh, const Model& model, const Shape& shape, const Surface& surface, const Fans& fans) {
   const std::uint32_t first = NextIndex(mesh);
   for (std::size_t point = 0; point < surface.points.size(); ++point) {
     const std::vector<Face>& fan = fans[point];
@@ -99,8 +93,8 @@ void AddHull(Mesh& mesh, const Model& model, const Shape& shape, const Surface& 
     for (const Face& face : fan) steepest = std::min(steepest, glm::dot(face.normal, normal));
     const float reach = shape.outline / std::max(steepest, 1 / LongestMitre);
     const Vec3 position = surface.points[point] + normal * reach;
-    mesh.vertices.push_back({position, normal, Tinted(model.outlineColor, position, model.tints), 1,
-                             static_cast<float>(shape.bone), 1});
+    mesh.vertices.push_back(
+        {position, normal, Tinted(model.outlineColor, position, model.tints), 1, static_cast<float>(shape.bone), 1});
   }
   for (const auto& [a, b, c] : surface.triangles) {
     mesh.indices.insert(mesh.indices.end(), {first + a, first + c, first + b});

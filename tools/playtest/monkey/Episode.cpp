@@ -16,7 +16,8 @@ namespace {
 constexpr float ShortestFrame = 0.004f;
 constexpr float LongestFrame = 0.1f;
 constexpr float LongestEpisode = 6 * 60;
-constexpr float LongestFinish = 30 * 60;
+// Behind the tutorial's wall, which cannot fall, a careless player takes over half an hour for the last level.
+constexpr float LongestFinish = 90 * 60;
 
 // Thrown through whoever is stepping the rig.
 struct Breach {};
