@@ -18,6 +18,7 @@ using engine::Resources;
 using engine::Sprite;
 
 constexpr float LongestSide = 4096;
+constexpr float LargestNumber = 1e6f;
 
 Color ParseColor(const DataNode& node) {
   const std::string text = node.Text();
@@ -117,6 +118,25 @@ float ReadLength(std::string_view svg, std::string_view attribute, const DataNod
   return length;
 }
 
+// The rasteriser crashes on a number that overflows.
+void CheckNumbers(std::string_view svg, const DataNode& entry) {
+  const char* end = svg.data() + svg.size();
+  for (const char* at = svg.data(); at != end;) {
+    if (*at == '#') {
+      at = std::find_if_not(at + 1, end, IsNameLetter);
+    } else if (*at < '0' || *at > '9') {
+      ++at;
+    } else {
+      float number = 0;
+      const auto [stop, error] = std::from_chars(at, end, number);
+      if (error != std::errc() || number > LargestNumber) {
+        entry["file"].Fail(fmt::format("the number {} is out of range", std::string_view(at, stop)));
+      }
+      at = stop;
+    }
+  }
+}
+
 Sprite::Border ReadBorder(const DataNode& node, engine::Vec2 size) {
   const std::vector<DataNode> sides = node.IsArray() ? node.Elements() : std::vector<DataNode>(4, node);
   if (sides.size() != 4) node.Fail("expected a number or [left, top, right, bottom]");
@@ -133,6 +153,7 @@ Sprite ReadSprite(const std::filesystem::path& folder, const DataNode& entry, co
   Sprite sprite;
   sprite.svg = ReadTextFile(folder / entry["file"].Text());
   sprite.size = {ReadLength(sprite.svg, "width", entry), ReadLength(sprite.svg, "height", entry)};
+  CheckNumbers(sprite.svg, entry);
   sprite.svg = ResolveColors(sprite.svg, entry, resources);
   sprite.svg = ResolveVariants(sprite.svg, entry);
   sprite.svg = ResolvePlacedSprites(sprite.svg, entry, resources);

@@ -27,6 +27,7 @@ class SpriteLoaderTest : public testing::Test {
       <g class="spike" data-variants="2 12"/><g class="notch" data-variants="1"/></svg>)svg");
     Write("sprites/poster.svg", R"(<svg width="600" height="400"><sprite name="axe"/></svg>)");
     Write("sprites/tower.svg", R"(<svg width="16" height="2147483648"/>)");
+    Write("sprites/ray.svg", R"(<svg width="9" height="9" fill="#1e3999"><path d="M0,0L1e39,0"/></svg>)");
     Write("sprites/sprites.json", catalogue);
     engine::Resources resources;
     LoadPalette(_assets, resources);
@@ -66,6 +67,7 @@ TEST_F(SpriteLoaderTest, AMistakeNamesTheFileAndTheField) {
       {R"("file": "axe.svg", "colors": {"metal": "gold"}, "border": 50)", "axe.border: "},
       {R"("file": "poster.svg")", "axe.file: no earlier sprite"},
       {R"("file": "tower.svg")", "axe.file: the drawing's height is out of range"},
+      {R"("file": "ray.svg")", "axe.file: the number 1e39 is out of range"},
   };
   for (const auto& [fields, message] : cases) {
     const std::string catalogue = "{\"axe\": {" + fields + "}}";
