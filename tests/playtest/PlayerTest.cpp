@@ -1,9 +1,9 @@
-#include "playtest/players/Player.h"
-
+#include "game/data/PreferenceKeys.h"
 #include "game/services/ITutorialService.h"
 #include "playtest/Drag.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/players/Appraisal.h"
+#include "playtest/players/Player.h"
 #include "support/GameTest.h"
 
 namespace playtest {
@@ -27,6 +27,17 @@ TEST(LevelPlayTest, OneSeedGivesOnePlay) {
     return std::tuple(result.won, result.spins, result.seconds, result.projectiles.thrown);
   };
   EXPECT_EQ(play(), play());
+}
+
+TEST_F(PlayerTest, ALevelIsWonWithCareAndLostWithoutByPointerAlone) {
+  EXPECT_TRUE(PlayLevel(*this, *player, 3).won);
+  EXPECT_EQ(preferences->GetInt(PreferenceKeys::PlayerLevel), 4);
+
+  const LevelResult careless = PlayLevel(*this, *MakePlayer("careless", *this), 5);
+  EXPECT_FALSE(careless.won);
+  EXPECT_EQ(careless.wallHealth, 0);
+  EXPECT_EQ(preferences->GetInt(PreferenceKeys::PlayerLevel), 5);
+  EXPECT_FALSE(preferences->HasKey(PreferenceKeys::SavedRun));
 }
 
 TEST_F(PlayerTest, TakesOverWhateverWasLeftOpen) {
