@@ -34,9 +34,9 @@ class Drawing {
   int _mostCalls = 0;
 };
 
-// Ten seconds of the heavy battle. The CPU column counts all of the driver's threads.
+// Ten seconds of the heavy battle, by the number of enemies. The CPU column counts all of the driver's threads.
 void DrawFrame(benchmark::State& state) {
-  HeavyBattle battle;
+  HeavyBattle battle(static_cast<int>(state.range(0)));
   battle.Begin();
   battle.AwaitCrowd();
   Drawing drawing(battle.GetRig());
@@ -46,7 +46,8 @@ void DrawFrame(benchmark::State& state) {
   }
   drawing.Report(state);
 }
-BENCHMARK(DrawFrame)->Iterations(600)->UseManualTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrame)->Arg(15)->Arg(60)->Iterations(600)->UseManualTime()->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 // The worst frame of a new renderer that meets everything for the first time: the board, a battle with jackpots, both
 // end panels, and the other chapter's scenery.
