@@ -25,7 +25,9 @@ class BattleTest : public GameTest {
     return {.health = health, .damage = 10, .speed = speed, .attackRate = 1, .enemyPrefab = prefab};
   }
 
-  StageEnemyData Entry(const EnemyData& kind, int count = 1) { return {&_kinds.emplace_back(EnemyScriptable{"", kind}), count}; }
+  StageEnemyData Entry(const EnemyData& kind, int count = 1) {
+    return {&_kinds.emplace_back(EnemyScriptable{"", kind}), count};
+  }
 
   // With the real campaign, unless `chapters` is filled.
   void StartBattlefield(const GamePlaySaveData* save = nullptr) {
@@ -63,7 +65,8 @@ class BattleTest : public GameTest {
     for (const EnemyData& kind : kinds) wave.enemies.push_back(Entry(kind));
     StartLevel({wave, wave});
     stage->SendWaveEnemies();
-    EXPECT_TRUE(RunUntil([&] { return stage->enemies.size() == kinds.size() && stage->enemies.back()->IsAlive(); }, 20));
+    EXPECT_TRUE(
+        RunUntil([&] { return stage->enemies.size() == kinds.size() && stage->enemies.back()->IsAlive(); }, 20));
     std::vector<Enemy> inOrder;
     for (const EnemyData& kind : kinds) {
       for (const Enemy& enemy : stage->enemies) {

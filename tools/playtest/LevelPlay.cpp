@@ -18,7 +18,8 @@ LevelResult PlayLevel(Rig& rig, Player& player, int level) {
     if (std::ranges::any_of(paid, [](const PaidItem& item) { return item.jackpotCount > 1; })) ++result.jackpots;
   });
 
-  if (!player.FinishLevel()) Log::Error("Level {} is stuck at wave {} with seed {}", level, game.stage->stage, rig.options.seed);
+  if (!player.FinishLevel())
+    Log::Error("Level {} is stuck at wave {} with seed {}", level, game.stage->stage, rig.options.seed);
   result.won = game.IsWon();
   result.seconds = rig.GetWorld().Time();
   result.wallHealth = game.wall->GetCurrentHealth();
@@ -28,7 +29,8 @@ LevelResult PlayLevel(Rig& rig, Player& player, int level) {
 
 int LevelCount(const Resources& resources) {
   std::size_t count = 0;
-  for (const std::string_view chapter : ChapterNames) count += resources.Get<LevelDataScriptable>(chapter).levels.size();
+  for (const std::string_view chapter : ChapterNames)
+    count += resources.Get<LevelDataScriptable>(chapter).levels.size();
   return static_cast<int>(count);
 }
 

@@ -8,9 +8,9 @@ namespace playtest {
 
 struct LevelResult {
   bool won = false;
-  int waves = 0;     // Cleared.
-  int spins = 0;     // That paid out.
-  int jackpots = 0;  // Spins with at least one.
+  int waves = 0;       // Cleared.
+  int spins = 0;       // That paid out.
+  int jackpots = 0;    // Spins with at least one.
   double seconds = 0;  // Of game time.
   float wallHealth = 0;
   ProjectileTally projectiles;

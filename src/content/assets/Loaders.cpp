@@ -1,11 +1,11 @@
 #include "content/assets/Loaders.h"
 
 #include "content/assets/CampaignLoader.h"
-#include "content/templates/EnemyTemplates.h"
 #include "content/assets/ItemLoader.h"
+#include "content/templates/EnemyTemplates.h"
 #include "content/templates/HouseAds.h"
-#include "content/templates/ProjectileTemplates.h"
 #include "content/templates/ItemTemplates.h"
+#include "content/templates/ProjectileTemplates.h"
 #include "content/templates/TutorialTemplate.h"
 
 namespace content {

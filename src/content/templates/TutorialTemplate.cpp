@@ -14,7 +14,8 @@ constexpr float BodyAboveTip = 64;
 void BuildBubble(TutorialServiceContainer& overlay) {
   overlay.bubblePivot = Hidden(AddRect(overlay, "BubblePivot", {}));
   overlay.bubbleBG = AddRect(*overlay.bubblePivot, "Bubble", {});
-  Image& body = AddImage(*overlay.bubbleBG, "ui/bubble", {.at = {0, BodyAboveTip}, .size = {940, 270}, .pivot = Anchor::Bottom});
+  Image& body =
+      AddImage(*overlay.bubbleBG, "ui/bubble", {.at = {0, BodyAboveTip}, .size = {940, 270}, .pivot = Anchor::Bottom});
   AddImage(*overlay.bubbleBG, "ui/bubbleArrow", {.pivot = Anchor::Bottom});
   overlay.bubbleBody = body.GetRect();
   overlay.bubbleText = AddParagraph(body, "", 72, Stretch({50, 35}, {0, 6}));
@@ -32,7 +33,8 @@ TutorialServiceContainer& BuildOverlay(Ref<Transform> parent) {
 }  // namespace
 
 void AddTutorialTemplate(Resources& resources) {
-  resources.Add(std::string(TutorialServiceContainer::TemplatePath), Template<TutorialServiceContainer>("Tutorial", BuildOverlay));
+  resources.Add(std::string(TutorialServiceContainer::TemplatePath),
+                Template<TutorialServiceContainer>("Tutorial", BuildOverlay));
 }
 
 }  // namespace content

@@ -36,8 +36,7 @@ Pose PoseAt(ClipTime moment) {
 }
 
 BonePose Mix(const BonePose& a, const BonePose& b, float share) {
-  return {glm::mix(a.move, b.move, share), glm::mix(a.turn, b.turn, share),
-          glm::mix(a.scale, b.scale, share)};
+  return {glm::mix(a.move, b.move, share), glm::mix(a.turn, b.turn, share), glm::mix(a.scale, b.scale, share)};
 }
 
 Mat4 AboutPivot(const BonePose& pose, Vec3 pivot) {

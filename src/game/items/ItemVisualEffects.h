@@ -18,7 +18,7 @@ class ItemVisualEffects : public Component {
   Ref<ParticleSystem> hitParticle;
   Ref<ParticleSystem> specialHitParticle;
   Ref<ParticleSystem> projectileParticle;  // Runs during the flight.
-  Template<Transform> childTemplate;  // Makes further copies of the child: a bow's arrows.
+  Template<Transform> childTemplate;       // Makes further copies of the child: a bow's arrows.
 
   // Makes `visual` a root of the scene and puts it just in front of `target`, at scale 0, with nothing emitting.
   void ResetVisual(const RectTransform& target, Quat targetRotation);

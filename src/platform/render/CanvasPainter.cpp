@@ -124,7 +124,8 @@ void PaintCanvas(const Canvas& canvas, const View& view, PatchCache& patches, Dr
 void PaintFloatingNumber(const FloatingNumber& number, const View& view, PatchCache& patches, DrawList& list) {
   const Vec3 place = view.ToView(number.GetTransform().Position());
   if (place.z < View::NearClip) return;
-  const Plane plane{InFront(view.viewToClip * Compose(place, NoRotation, Vec3(1))), view.PixelsPerUnit(place.z), list, patches};
+  const Plane plane{InFront(view.viewToClip * Compose(place, NoRotation, Vec3(1))), view.PixelsPerUnit(place.z), list,
+                    patches};
   PaintText({.plane = &plane, .opacity = number.Opacity()}, number.Text(), {},
             {number.fontSize * number.Scale(), number.color, number.outlineColor});
 }

@@ -37,7 +37,9 @@ void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCan
   _turns.clear();
   _painted = 0;
   for (const QuadRenderer* renderer : QuadRenderer::AllLive()) {
-    const auto holdsIt = [&](const Canvas* canvas) { return renderer->GetTransform().IsWithin(canvas->GetTransform()); };
+    const auto holdsIt = [&](const Canvas* canvas) {
+      return renderer->GetTransform().IsWithin(canvas->GetTransform());
+    };
     if (std::ranges::none_of(screenCanvases, holdsIt)) renderer->AppendQuads(_quads);
   }
   for (const Quad& quad : _quads) AddQuad(quad, view, patches);
@@ -91,8 +93,9 @@ void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, Patch
         Normalized(glm::cross(center, Vec3(view.worldToView * Vec4(way, 0)))) * (trail.width * youth / 2);
     const float sourceX = Lerp(patch->source.min.x, patch->source.max.x, youth);
     const Vec4 color = Premultiplied(trail.color.WithAlpha(trail.color.a * youth), trail.additive);
-    const std::array edge{FlatVertex{view.viewToClip * Vec4(center - across, 1), {sourceX, patch->source.min.y}, color},
-                          FlatVertex{view.viewToClip * Vec4(center + across, 1), {sourceX, patch->source.max.y}, color}};
+    const std::array edge{
+        FlatVertex{view.viewToClip * Vec4(center - across, 1), {sourceX, patch->source.min.y}, color},
+        FlatVertex{view.viewToClip * Vec4(center + across, 1), {sourceX, patch->source.max.y}, color}};
     if (isJoined && center.z > View::NearClip) Add({previous[0], edge[0], edge[1], previous[1]}, center.z);
     previous = edge;
   }

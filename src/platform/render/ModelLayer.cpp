@@ -16,9 +16,8 @@ constexpr float Oversampling = 1.5f;
 std::vector<const MeshRenderer*> NearestFirst(const View& view) {
   std::vector<const MeshRenderer*> renderers;
   for (const MeshRenderer* renderer : MeshRenderer::AllLive()) renderers.push_back(renderer);
-  std::ranges::stable_sort(renderers, {}, [&](const MeshRenderer* renderer) {
-    return view.ToView(renderer->GetTransform().Position()).z;
-  });
+  std::ranges::stable_sort(
+      renderers, {}, [&](const MeshRenderer* renderer) { return view.ToView(renderer->GetTransform().Position()).z; });
   return renderers;
 }
 

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Needs a current OpenGL ES 3 context for as long as it lives. The models and sprites that it has drawn must outlive it.
+// Needs a current OpenGL ES 3 context for as long as it lives. The models and sprites that it has drawn must outlive
+// it.
 class Renderer {
  public:
   // `share` holds the font and the assets. Throws GraphicsError.

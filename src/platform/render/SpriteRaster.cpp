@@ -98,8 +98,7 @@ SpriteRaster Rasterize(const engine::Sprite& sprite, int width, SpriteLook look)
   const float scale = raster.scale;
   Premultiply(bitmap);
   switch (look) {
-    case SpriteLook::Plain:
-      break;
+    case SpriteLook::Plain: break;
     case SpriteLook::Grey:
       for (Pixel& pixel : bitmap.pixels) {
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(GreyOf(pixel.r, pixel.g, pixel.b));

@@ -27,29 +27,20 @@ void PointerInput::Handle(const SDL_Event& event, const Viewport& viewport, Vec2
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) Press(Mouse, mousePoint(event.button.x, event.button.y));
       break;
-    case SDL_MOUSEMOTION:
-      Move(Mouse, mousePoint(event.motion.x, event.motion.y));
-      break;
+    case SDL_MOUSEMOTION: Move(Mouse, mousePoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) Release(Mouse, mousePoint(event.button.x, event.button.y));
       break;
-    case SDL_FINGERDOWN:
-      Press(event.tfinger.fingerId, fingerPoint());
-      break;
-    case SDL_FINGERMOTION:
-      Move(event.tfinger.fingerId, fingerPoint());
-      break;
-    case SDL_FINGERUP:
-      Release(event.tfinger.fingerId, fingerPoint());
-      break;
+    case SDL_FINGERDOWN: Press(event.tfinger.fingerId, fingerPoint()); break;
+    case SDL_FINGERMOTION: Move(event.tfinger.fingerId, fingerPoint()); break;
+    case SDL_FINGERUP: Release(event.tfinger.fingerId, fingerPoint()); break;
     case SDL_WINDOWEVENT:
       if (_holder && EndsContact(event.window)) {
         _holder.reset();
         Pointer::Current().Cancel();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -1,6 +1,6 @@
-#include "content/assets/CampaignLoader.h"
 #include <set>
 
+#include "content/assets/CampaignLoader.h"
 #include "support/BattleTest.h"
 
 namespace game {
@@ -79,7 +79,8 @@ TEST_F(CampaignTest, EveryCreatureIsMet) {
   for (const std::string_view chapter : ChapterNames) {
     for (const LevelData& level : playtest::GameResources().Get<LevelDataScriptable>(chapter).levels) {
       for (const StageData& wave : level.level) {
-        for (const StageEnemyData& entry : wave.enemies) unmet.erase(entry.enemyScriptable->enemyData.enemyPrefab->Name());
+        for (const StageEnemyData& entry : wave.enemies)
+          unmet.erase(entry.enemyScriptable->enemyData.enemyPrefab->Name());
       }
     }
   }

@@ -27,8 +27,8 @@ class EffectLoaderTest : public testing::Test {
     return resources;
   }
 
-  const std::filesystem::path assets = std::filesystem::path(testing::TempDir()) /
-                                       ("effects" + std::to_string(std::random_device()()));
+  const std::filesystem::path assets =
+      std::filesystem::path(testing::TempDir()) / ("effects" + std::to_string(std::random_device()()));
 };
 
 TEST_F(EffectLoaderTest, LayersOverridePresetsAndEffectsIncludeOneAnother) {

@@ -1,7 +1,6 @@
-#include "content/assets/ItemLoader.h"
-
 #include <set>
 
+#include "content/assets/ItemLoader.h"
 #include "support/GameTest.h"
 
 namespace content {

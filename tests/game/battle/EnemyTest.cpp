@@ -53,7 +53,8 @@ TEST_F(EnemyTest, ShootsFromItsRangeAndLeavesNothingBehind) {
   Run(0.15f);
   EXPECT_EQ(WallDamage(), 10);
   EXPECT_NEAR(ZOf(enemy), StopZ() + 40, 0.5f);
-  EXPECT_THAT(shot->GetTransform().Position(), IsNear(Vec3(enemy->GetTransform().Position().x, 6, StopZ() - 2.5f), 0.01f));
+  EXPECT_THAT(shot->GetTransform().Position(),
+              IsNear(Vec3(enemy->GetTransform().Position().x, 6, StopZ() - 2.5f), 0.01f));
   Run(2.05f);
   EXPECT_EQ(WallDamage(), 20);
 

@@ -9,9 +9,9 @@ namespace {
 using SkillTest = BattleTest;
 
 TEST(ParabolicPathTest, BulgesMostAtItsMiddle) {
-  EXPECT_THAT(CreateParabolicPath({0, 0, 8}, {0, 4, 0}, 10, -2, 4),
-              testing::ElementsAre(Vec3(0, 0, 8), Vec3(-1.5f, 8.5f, 6), Vec3(-2, 12, 4), Vec3(-1.5f, 10.5f, 2),
-                                   Vec3(0, 4, 0)));
+  EXPECT_THAT(
+      CreateParabolicPath({0, 0, 8}, {0, 4, 0}, 10, -2, 4),
+      testing::ElementsAre(Vec3(0, 0, 8), Vec3(-1.5f, 8.5f, 6), Vec3(-2, 12, 4), Vec3(-1.5f, 10.5f, 2), Vec3(0, 4, 0)));
 }
 
 TEST_F(SkillTest, TheSnowballSlowsEveryoneForFiveSecondsFromItsLanding) {

@@ -58,8 +58,13 @@ TEST_F(StageControllerTest, TheStoredLevelChoosesChapterWavesAndTheme) {
   struct Case {
     int stored, level, unique, chapter, inChapter, chapterSize;
   };
-  for (const Case c : {Case{1, 1, 1, 1, 1, 3}, {3, 3, 3, 1, 3, 3}, {4, 4, 4, 2, 1, 2}, {6, 6, 1, 1, 1, 3},
-                       {10, 10, 5, 2, 2, 2}, {INT_MIN, 1, 1, 1, 1, 3}, {INT_MAX, INT_MAX, 2, 1, 2, 3}}) {
+  for (const Case c : {Case{1, 1, 1, 1, 1, 3},
+                       {3, 3, 3, 1, 3, 3},
+                       {4, 4, 4, 2, 1, 2},
+                       {6, 6, 1, 1, 1, 3},
+                       {10, 10, 5, 2, 2, 2},
+                       {INT_MIN, 1, 1, 1, 1, 3},
+                       {INT_MAX, INT_MAX, 2, 1, 2, 3}}) {
     SCOPED_TRACE(c.stored);
     preferences->Write(PreferenceKeys::PlayerLevel, c.stored);
     StartBattlefield();

@@ -13,8 +13,8 @@ TEST_F(WallTest, TheShieldTakesDamageFirstAndThePiecesFollowTheHealth) {
   };
   using P = PlayerController;
   const Step steps[] = {
-      {&P::AddShield, 30, 250, 30, 0},   {&P::TakeDamage, 20, 250, 10, 0},        {&P::TakeDamage, 14, 246, 0, 0},
-      {&P::TakeDamage, 1, 245, 0, 1},    {&P::TakeDamage, 146, 99, 0, 30},        {&P::AddHeal, 2, 101, 0, 29},
+      {&P::AddShield, 30, 250, 30, 0},    {&P::TakeDamage, 20, 250, 10, 0},          {&P::TakeDamage, 14, 246, 0, 0},
+      {&P::TakeDamage, 1, 245, 0, 1},     {&P::TakeDamage, 146, 99, 0, 30},          {&P::AddHeal, 2, 101, 0, 29},
       {&P::AddShield, 240, 101, 240, 29}, {&P::AddHealPercentage, 20, 151, 240, 19}, {&P::AddShield, 30, 151, 250, 19},
       {&P::AddHeal, 180, 250, 250, 0},
   };

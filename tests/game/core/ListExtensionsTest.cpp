@@ -1,8 +1,7 @@
-#include "game/core/ListExtensions.h"
-
 #include <map>
 #include <numeric>
 
+#include "game/core/ListExtensions.h"
 #include "support/WorldTest.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 #include "game/core/ServiceLocator.h"
-
 #include "support/WorldTest.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 #include "game/data/GamePlaySaveData.h"
-
 #include "support/GameTest.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 #include "game/economy/GamePlayEconomyController.h"
-
 #include "support/WorldTest.h"
 
 namespace game {
@@ -37,7 +36,8 @@ TEST_F(GamePlayEconomyControllerTest, AnnouncesEveryChangeAndNoRefusal) {
   economy.OnCurrencyChanged.Subscribe(world, [&](Ref<Transform> source) {
     heard.push_back(fmt::format("{} {}", economy.GetCurrency(), source ? source->GetObject().name : "coins"));
   });
-  economy.OnSlotUpgradeCounterChanged.Subscribe(world, [&](int count) { heard.push_back(fmt::format("slot {}", count)); });
+  economy.OnSlotUpgradeCounterChanged.Subscribe(world,
+                                                [&](int count) { heard.push_back(fmt::format("slot {}", count)); });
 
   economy.Initialize(nullptr);
   EXPECT_FALSE(economy.Energy());

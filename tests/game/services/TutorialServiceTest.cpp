@@ -90,7 +90,8 @@ TEST_F(TutorialServiceTest, TheBubbleStaysOnScreenWithItsArrowOnTheTarget) {
     }
     return Vec2(overlay->bubblePivot->LocalPosition());
   };
-  for (const Vec2& point : {Vec2(-750, -1400), Vec2(750, 0), Vec2(0, 0)}) EXPECT_THAT(showAt(point), IsNear(point, 0.5f));
+  for (const Vec2& point : {Vec2(-750, -1400), Vec2(750, 0), Vec2(0, 0)})
+    EXPECT_THAT(showAt(point), IsNear(point, 0.5f));
   showAt({880, 1580});
 }
 

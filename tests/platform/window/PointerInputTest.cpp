@@ -1,7 +1,6 @@
-#include "platform/window/PointerInput.h"
-
 #include <SDL_events.h>
 
+#include "platform/window/PointerInput.h"
 #include "support/WorldTest.h"
 
 namespace platform {

@@ -166,7 +166,8 @@ std::optional<Move> BestMove(const Layout& layout, const Outlook& outlook) {
   if (const std::optional<Move> move = BestOf(items, layout.FreeSlots(), layout, outlook)) return move;
 
   const std::vector<Place> slots = layout.OpenSlots();
-  std::ranges::copy_if(slots, std::back_inserter(items), [&](Place slot) { return static_cast<bool>(layout.At(slot)); });
+  std::ranges::copy_if(slots, std::back_inserter(items),
+                       [&](Place slot) { return static_cast<bool>(layout.At(slot)); });
   if (const std::optional<Move> move = BestOf(items, slots, layout, outlook)) return move;
   return MergeOnTray(layout);
 }

@@ -49,7 +49,8 @@ void FollowHand(Rig& rig, Ref<RectTransform> hand) {
 
   // The tray is below the machine.
   const Ref<GameObject> touched = Pointer::ReceiverAt(stroke.low);
-  if (const Ref<BaseItem> item = touched ? touched->GetComponent<BaseItem>() : nullptr) DragItem(rig, *item, stroke.high);
+  if (const Ref<BaseItem> item = touched ? touched->GetComponent<BaseItem>() : nullptr)
+    DragItem(rig, *item, stroke.high);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void FollowHand(Rig& rig, Ref<RectTransform> hand) {
 bool FollowHints(Rig& rig, const GameView& game) {
   const HowtoPlayUI& cards = *game.board->howtoPlayUI;
   const FrameAndHealthBarTutorial& gauges = *game.board->frameAndHealthBarTutorial;
-  if (AnswerOverlay(rig, cards, cards.tapToStartText->GetTransform()) || AnswerOverlay(rig, gauges, *gauges.text)) return true;
+  if (AnswerOverlay(rig, cards, cards.tapToStartText->GetTransform()) || AnswerOverlay(rig, gauges, *gauges.text))
+    return true;
   if (!game.hints->handImage->GetObject().IsActiveInHierarchy()) return false;
   FollowHand(rig, game.hints->handImage);
   return true;

@@ -29,7 +29,8 @@ std::vector<Place> Layout::TrayItems() const {
 }
 
 bool Layout::HasWeapon() const {
-  return std::ranges::any_of(OpenSlots(), [this](Place slot) { return At(slot) && IsAttack(At(slot).kind->targetType); });
+  return std::ranges::any_of(OpenSlots(),
+                             [this](Place slot) { return At(slot) && IsAttack(At(slot).kind->targetType); });
 }
 
 void Layout::Apply(Move move) {

@@ -59,7 +59,8 @@ bool Player::CloseWhatIsInTheWay(const GameView& game) {
     Tap(*cover->GetObject().GetComponentInChildren<sdk::HouseCard>()->continueButton);
     return true;
   }
-  if (Tap(*game.hud->settingsMenu->settingMenuCloseButton) || Tap(*game.machine->autoSpinTutorialController->okButton)) {
+  if (Tap(*game.hud->settingsMenu->settingMenuCloseButton) ||
+      Tap(*game.machine->autoSpinTutorialController->okButton)) {
     return true;
   }
   if (game.IsWon() && Tap(*game.hud->winPanel->nextLevelButton)) return true;
@@ -88,7 +89,8 @@ Layout Player::LookAtBoard(const GameView& game) {
 
 void Player::Drag(Move move) {
   const GameView& game = GameView::Current();
-  BaseItem& item = move.from.IsTray() ? *_trayItems.at(move.from.row) : *game.Slot(move.from.column, move.from.row)->GetItem();
+  BaseItem& item =
+      move.from.IsTray() ? *_trayItems.at(move.from.row) : *game.Slot(move.from.column, move.from.row)->GetItem();
   if (move.to.IsTray()) {
     DragItem(_rig, item, *_trayItems.at(move.to.row));
   } else {

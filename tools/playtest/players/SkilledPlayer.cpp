@@ -29,7 +29,8 @@ bool SkilledPlayer::Shop(const GameView& game, const Layout& layout, const Outlo
   const bool isLastWave = outlook.wavesLeft == 1;
 
   // The second upgrade makes another row pay. The others only give room, which is no use without items to fill it.
-  const bool wantsUpgrade = layout.slotUpgrades == 1 || (!hasRoom && (!isLastWave || economy.GetCurrency() >= upgradePrice + rollPrice));
+  const bool wantsUpgrade =
+      layout.slotUpgrades == 1 || (!hasRoom && (!isLastWave || economy.GetCurrency() >= upgradePrice + rollPrice));
   if (wantsUpgrade && Tap(*board.upgradeButton)) return true;
 
   const int lastWaveToSaveIn = layout.slotUpgrades < 2 ? 2 : 4;

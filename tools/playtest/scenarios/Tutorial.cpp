@@ -16,7 +16,8 @@ Report TutorialScenario(const Options& options) {
   const int step = Preferences().GetInt(PreferenceKeys::TutorialStep, 0);
   const int level = Preferences().GetInt(PreferenceKeys::PlayerLevel, 1);
   const double seconds = rig.GetWorld().Time();
-  if (step != ITutorialService::Finished || level != 2) Log::Error("The tutorial stopped at step {} of level {}", step, level);
+  if (step != ITutorialService::Finished || level != 2)
+    Log::Error("The tutorial stopped at step {} of level {}", step, level);
   rig.Close();
   return {fmt::format(R"({{"step": {}, "level": {}, "seconds": {:.1f}}})", step, level, seconds), rig.errors};
 }

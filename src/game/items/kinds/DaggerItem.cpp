@@ -17,7 +17,8 @@ Task SpecialPowerUse(ItemVisualEffects& effects, Projectile dagger) {
   life.SetPosition(dagger.HitPoint());
   life.GetObject().SetActive(true);
   dagger.ShowHit();
-  const Tween drain = Tween::Move(life, gauge, glm::distance(life.Position(), gauge) / DrainSpeed).SetEase(Ease::Linear);
+  const Tween drain =
+      Tween::Move(life, gauge, glm::distance(life.Position(), gauge) / DrainSpeed).SetEase(Ease::Linear);
   co_await drain;
 
   effects.hitParticle->GetObject().SetActive(false);

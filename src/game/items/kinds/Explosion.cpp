@@ -1,7 +1,7 @@
 #include "game/items/kinds/Explosion.h"
 
-#include "game/items/BaseItem.h"
 #include "game/data/SpecialPowerRules.h"
+#include "game/items/BaseItem.h"
 
 namespace game {
 namespace {

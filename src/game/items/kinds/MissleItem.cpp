@@ -12,7 +12,9 @@ Tween Fly(const Projectile& missile) {
 }
 
 constexpr AttackKind Kind{
-    .style = {.targetRotation = {330, 60, 40}, .hitSound = "Items/Missile/Sound/Hit", .trailSound = "Items/Missile/Sound/TrailSound"},
+    .style = {.targetRotation = {330, 60, 40},
+              .hitSound = "Items/Missile/Sound/Hit",
+              .trailSound = "Items/Missile/Sound/TrailSound"},
     .pauses = true,
     .aimRotation = Vec3(300, 0, 0),
     .launch = Fly,

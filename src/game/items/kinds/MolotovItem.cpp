@@ -11,7 +11,8 @@ Task SpecialPowerAttackIterator(Scene& /*owner*/, Projectile bottle, Vec3 positi
   const float radius = SpecialPowerRules::BurnRadius(bottle.data->level);
   for (int tick = 0; tick < SpecialPowerRules::BurnTicks; ++tick) {
     co_await Delay(1000ms);
-    for (const auto& enemy : BaseItem::GetEnemiesOnRadius(position, radius, BaseItem::AllEnemies)) bottle.Strike(*enemy);
+    for (const auto& enemy : BaseItem::GetEnemiesOnRadius(position, radius, BaseItem::AllEnemies))
+      bottle.Strike(*enemy);
   }
 }
 
@@ -34,7 +35,9 @@ void Impact(const Projectile& bottle) {
 }
 
 constexpr AttackKind Kind{
-    .style = {.targetRotation = {315, 0, 0}, .hitSound = "Items/Molotov/Sound/Hit", .trailSound = "Items/Molotov/Sound/TrailSound"},
+    .style = {.targetRotation = {315, 0, 0},
+              .hitSound = "Items/Molotov/Sound/Hit",
+              .trailSound = "Items/Molotov/Sound/TrailSound"},
     .particles = false,
     .launch = Fly,
     .impact = Impact,

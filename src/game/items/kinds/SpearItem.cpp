@@ -27,7 +27,8 @@ Task SpecialPowerUse(ItemVisualEffects& effects, Projectile spear) {
   effects.HitEffect(spear.Child().Position(), false);
   effects.PlayTrail(true);
   if (spear.enemy) HitAround(spear);
-  const Tween turn = Tween::LocalRotate(spear.Visual(), {0, 360, 0}, 0.35f, RotateMode::FullAngle).SetEase(Ease::Linear);
+  const Tween turn =
+      Tween::LocalRotate(spear.Visual(), {0, 360, 0}, 0.35f, RotateMode::FullAngle).SetEase(Ease::Linear);
   co_await turn;
 
   effects.PlayTrail(false);

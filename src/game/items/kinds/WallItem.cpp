@@ -20,7 +20,8 @@ void WallItem::PopUp(const Projectile& projectile) {
   PlayerController& player = *projectile.player;
   projectile.Visual().SetParent(_kind.gauge == Gauge::Armor ? player.GetArmorPivotWorldPosition()
                                                             : player.GetHealthPivotWorldPosition());
-  _scaleSequence = Grow(projectile).OnComplete(projectile.effects, [kind = _kind, projectile] { Fly(kind, projectile); });
+  _scaleSequence =
+      Grow(projectile).OnComplete(projectile.effects, [kind = _kind, projectile] { Fly(kind, projectile); });
 }
 
 void WallItem::Fly(const WallKind& kind, const Projectile& projectile) {
