@@ -11,7 +11,8 @@ namespace content {
 namespace {
 
 void BuildEnergyOffer(const Stage& stage, SlotMachineController& machine) {
-  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 560}, .anchor = Anchor::Left});
+  // Above the jackpot banner.
+  RectTransform& home = AddRect(stage.hud, "EnergyOffer", {.at = {140, 1020}, .anchor = Anchor::Left});
   Button& button = AddButton(home, "EnergyOfferButton", "ui/buttonPurple",
                              {.at = {SlotMachineController::OfferHiddenX, 0}, .size = {240, 270}});
   button.interactable = false;
