@@ -6,17 +6,25 @@
 namespace content {
 namespace {
 
-constexpr float ButtonHeight = 330;
-constexpr float ButtonY = 205;
+// The four stand in two columns, one on each side of the middle, where the spin button sits in battle. A player who
+// keeps tapping it as a wave ends taps bare board, and the tray as it slides past: the board comes up through that
+// middle, so nothing that spends or starts a battle may stand in it at any height.
+constexpr float MiddleHalfWidth = 355;  // The spin button takes presses 300 either side of the middle.
+constexpr float ScreenMargin = 15;
+constexpr float ButtonWidth = 900 - ScreenMargin - MiddleHalfWidth;
+constexpr float ButtonHeight = 190;
+constexpr float LowerRowY = 117;  // Of its centre, above the panel's bottom.
+constexpr float UpperRowY = 321;
+constexpr float ColumnX = MiddleHalfWidth + ButtonWidth / 2;
 
 struct ButtonLayout {
   const char* caption;
   const char* sprite;
-  float x;  // Of its centre.
-  float width;
+  Vec2 at;  // Of its centre.
   float restingScale = 1;
-  // The tutorial's hand points well to the left of a button's origin, so some have theirs right of centre.
-  float originShift = 0;
+  // The tutorial's hand points to the left of and below a button's origin, and its bubble above it: the origin is
+  // placed so that both land on the button.
+  Vec2 originShift{0};
 };
 
 struct Key {
@@ -26,15 +34,15 @@ struct Key {
 
 // Its socket shows while the tutorial withholds it.
 Key AddKey(const Stage& stage, const ButtonLayout& layout) {
-  const Vec2 size{layout.width, ButtonHeight};
+  const Vec2 size{ButtonWidth, ButtonHeight};
   const Image& socket =
-      AddImage(stage.shelf, "machine/socket", {.at = {layout.x, ButtonY - 4}, .size = size, .anchor = Anchor::Bottom});
-  AddImage(socket, "icons/lock", {.size = {150, 150}}, Paint("woodLight").WithAlpha(0.45f));
+      AddImage(stage.shelf, "machine/socket", {.at = layout.at - Vec2(0, 4), .size = size, .anchor = Anchor::Bottom});
+  AddImage(socket, "icons/lock", {.size = {130, 130}}, Paint("woodLight").WithAlpha(0.45f));
   Button& button = AddButton(stage.shelf, layout.caption, layout.sprite,
-                             {.at = {layout.x + layout.originShift, ButtonY},
+                             {.at = layout.at + layout.originShift,
                               .size = size / layout.restingScale,
                               .anchor = Anchor::Bottom,
-                              .pivot = {0.5f + layout.originShift / layout.width, 0.5f}});
+                              .pivot = Anchor::Center + layout.originShift / size});
   button.GetTransform().SetLocalScale(0);
   button.interactable = false;
   RectTransform& face = AddRect(button, "Face", {.size = size});
@@ -42,21 +50,23 @@ Key AddKey(const Stage& stage, const ButtonLayout& layout) {
   return {button, face};
 }
 
+constexpr float IconX = -ButtonWidth / 2 + 95;
+constexpr float TextX = 62;  // The middle of what the icon leaves.
+
 struct PriceTag {
   Label& text;
   GameObject& coin;
 };
 
-// The caption and the price of a purchase; its icon goes between them.
+// The caption and, under it, the price of a purchase; its icon goes to their left.
 PriceTag AddPurchase(const Key& key) {
-  AddLabel(key.face, key.button.GetObject().name, 62, {.at = {0, 108}, .size = {330, 80}});
-  Image& plate = AddImage(key.face, "ui/pill", {.at = {0, -82}, .size = {270, 92}});
-  Image& coin = AddImage(plate, "icons/coin", {.at = {-86, 0}, .size = {80, 80}});
-  return {AddLabel(plate, "", 68, {.at = {32, 0}, .size = {170, 80}}), coin.GetObject()};
+  AddLabel(key.face, key.button.GetObject().name, 62, {.at = {TextX, 44}, .size = {330, 76}});
+  Image& plate = AddImage(key.face, "ui/pill", {.at = {TextX, -44}, .size = {250, 86}});
+  Image& coin = AddImage(plate, "icons/coin", {.at = {-78, 0}, .size = {74, 74}});
+  return {AddLabel(plate, "", 64, {.at = {30, 0}, .size = {160, 76}}), coin.GetObject()};
 }
 
-constexpr Vec2 IconSize{112, 112};
-constexpr float IconY = 18;
+constexpr Vec2 IconSize{128, 128};
 
 }  // namespace
 
@@ -67,30 +77,32 @@ BoardUIController& BuildBoardControls(const Stage& stage, ItemSpawnController& t
   controls.activeColor = White;
   controls.inactiveColor = Paint("redLight");
 
-  const Key energy = AddKey(stage, {"Energy", "ui/buttonPurple", -675, 380});
-  const PriceTag energyPrice = AddPurchase(energy);
-  AddImage(energy.face, "icons/energy", {.at = {-105, IconY}, .size = IconSize});
-  controls.energyButton = energy.button;
-  controls.energyCostText = energyPrice.text;
-  controls.energyCoinIcon = energyPrice.coin;
-  controls.energyMultiplierText = AddLabel(energy.face, "", 58, {.at = {52, IconY}, .size = {210, 70}});
-
-  const Key upgrade = AddKey(stage, {"Upgrade", "ui/buttonOrange", -262, 400, Large});
+  // Upgrade, the bigger, comes first on the left; the energy under it, which the tutorial shows last.
+  const Key upgrade = AddKey(stage, {"Upgrade", "ui/buttonOrange", {-ColumnX, UpperRowY}, Large, {60, 10}});
   const PriceTag upgradePrice = AddPurchase(upgrade);
-  AddImage(upgrade.face, "icons/upgrade", {.at = {0, IconY}, .size = IconSize});
+  AddImage(upgrade.face, "icons/upgrade", {.at = {IconX, 0}, .size = IconSize});
   controls.upgradeButton = upgrade.button;
   controls.upgradeCostText = upgradePrice.text;
   controls.upgradeCoinIcon = upgradePrice.coin;
   controls.upgradeButtonMaterial = upgrade.button.targetImage->material = std::make_shared<Material>();
 
-  const Key roll = AddKey(stage, {"Reroll", "ui/buttonBlue", 151, 380, 1, 120});
+  const Key energy = AddKey(stage, {"Energy", "ui/buttonPurple", {-ColumnX, LowerRowY}});
+  const PriceTag energyPrice = AddPurchase(energy);
+  AddImage(energy.face, "icons/energy", {.at = {IconX, 20}, .size = {110, 110}});
+  controls.energyButton = energy.button;
+  controls.energyCostText = energyPrice.text;
+  controls.energyCoinIcon = energyPrice.coin;
+  controls.energyMultiplierText = AddLabel(energy.face, "", 48, {.at = {IconX + 8, -58}, .size = {170, 60}});
+
+  // On the right, the re-roll next to the tray that it deals, and Play where the thumb rests.
+  const Key roll = AddKey(stage, {"Reroll", "ui/buttonBlue", {ColumnX, UpperRowY}, 1, {110, -20}});
   controls.rollCostText = AddPurchase(roll).text;
-  AddImage(roll.face, "icons/reroll", {.at = {0, IconY}, .size = IconSize});
+  AddImage(roll.face, "icons/reroll", {.at = {IconX, 0}, .size = IconSize});
   controls.rollButton = roll.button;
 
-  const Key play = AddKey(stage, {"Play", "ui/buttonGreen", 615, 500, Large, 110});
-  AddImage(play.face, "icons/play", {.at = {0, 68}, .size = {160, 160}});
-  AddLabel(play.face, "Play", 110, {.at = {0, -56}, .size = {440, 130}});
+  const Key play = AddKey(stage, {"Play", "ui/buttonGreen", {ColumnX, LowerRowY}, Large, {110, -20}});
+  AddImage(play.face, "icons/play", {.at = {IconX + 10, 0}, .size = {150, 150}});
+  AddLabel(play.face, "Play", 116, {.at = {TextX, 0}, .size = {330, 130}});
   controls.playButton = play.button;
 
   // It rises to y 600 of its parent: onto the paying row, which is where the player has to look.

@@ -28,7 +28,7 @@ struct Stage {
   RectTransform& gauges;
   // 1800 x 300, standing on the panel: the spin button, the skills and the energy.
   RectTransform& deck;
-  // The panel's own rectangle: the buttons in its lower 400, the tray above them.
+  // The panel's own rectangle: the buttons in its lower 420, clear of its middle, and the tray above them.
   RectTransform& shelf;
   // The whole screen. The HUD keeps to the top 260.
   RectTransform& hud;

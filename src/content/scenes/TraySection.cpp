@@ -12,7 +12,7 @@ TraySection BuildTray(const Stage& stage) {
 
   // Beside the shelf and not on it: a held item hangs under the tray, and must pass in front of the shelf's buttons.
   RectTransform& row =
-      AddRect(stage.boardPanel, "Tray", {.at = {0, -252}, .size = Vec2(1620, 400) / RowScale, .anchor = Anchor::Top});
+      AddRect(stage.boardPanel, "Tray", {.at = {0, -214}, .size = Vec2(1620, 400) / RowScale, .anchor = Anchor::Top});
   row.SetLocalScale(RowScale);
   auto& tray = row.GetObject().AddComponent<ItemSpawnController>();
   RectTransform& rim = AddRect(row, "Rim", {.size = {1740, 400}});

@@ -40,16 +40,21 @@ class BoardTutorialTest : public LevelTest {
       Tap(Anywhere);
     }
     Run(0.5f);
+    pointedAt.push_back(Pointer::ReceiverAt(Fingertip()));
     Tap(*Board().rollButton);
     Place(0, 2);
     Place(0, 3);
     Place(2, 3);
     Run(0.5f);
+    pointedAt.push_back(Pointer::ReceiverAt(Fingertip()));
     FightToLastEnemy();
     Tap(*Machine().spinButton);
     KillTheRest();
     ASSERT_EQ(CurrentStep(), TutorialStep::Upgrade);
   }
+  Vec2 Fingertip() { return playtest::ScreenPointOf(*GetWorld().Find<TutorialServiceContainer>()->handImage); }
+
+  std::vector<Ref<GameObject>> pointedAt;  // What a tap on the hand's fingertip would press, at each button lesson.
 };
 
 TEST_F(BoardTutorialTest, NothingButTheLessonWorksDuringTheFirstDrags) {
@@ -75,8 +80,17 @@ TEST_F(BoardTutorialTest, AfterAFlickTheHandStartsWhereTheNextItemComesToRest) {
   TapToStart();
   Place(0, 2);
   Run(0.4f);  // The hand has yet to move.
-  const Vec2 fingertip = playtest::ScreenPointOf(*GetWorld().Find<TutorialServiceContainer>()->handImage);
-  EXPECT_THAT(fingertip, IsNear(playtest::ScreenPointOf(TrayItem(0)), 1));
+  EXPECT_THAT(Fingertip(), IsNear(playtest::ScreenPointOf(TrayItem(0)), 1));
+}
+
+TEST_F(BoardTutorialTest, TheHandPointsAtTheButtonThatEachLessonTeaches) {
+  PlayToUpgradeLesson();
+  ASSERT_TRUE(
+      RunUntil([&] { return GetWorld().Find<TutorialServiceContainer>()->handImage->GetObject().IsActive(); }, 5));
+  pointedAt.push_back(Pointer::ReceiverAt(Fingertip()));
+  EXPECT_THAT(pointedAt,
+              testing::ElementsAre(Ref(Board().rollButton->GetObject()), Ref(Board().playButton->GetObject()),
+                                   Ref(Board().upgradeButton->GetObject())));
 }
 
 TEST_F(BoardTutorialTest, TheOverlaysIgnoreEarlyTaps) {

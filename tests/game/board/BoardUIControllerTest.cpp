@@ -1,3 +1,4 @@
+#include "game/board/SpinButtonAnimation.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -49,6 +50,43 @@ TEST_F(BoardUIControllerTest, PricesFollowTheCoinsUpToTheirCaps) {
   EXPECT_EQ(Board().energyMultiplierText->text, "0.48/s");
   EXPECT_EQ(Board().rollCostText->text, "15");
   EXPECT_EQ(Board().GetItemsOnSpawner().size(), 3U);
+}
+
+// A newcomer who keeps tapping the spin button as the wave ends, on into the next board phase, over the whole cap.
+TEST_F(BoardUIControllerTest, TapsWhereSpinWasSpendNothingAndKeepTheTray) {
+  GamePlaySaveData run = ArmedRun();
+  run.currency = 400;
+  Resume(run);
+  FightToLastEnemy();
+  const Vec2 spin = playtest::ScreenPointOf(*Machine().spinButton);
+  const RectTransform& cap = RectTransform::Of(*Machine().spinButtonAnimation->buttonUp);
+  const Vec2 reach = cap.Size() * 0.45f * Vec2(540, 960) / Vec2(1800, 3200);
+  const std::array<Vec2, 5> spots{spin, spin - reach, spin + reach, spin + Vec2(reach.x, -reach.y),
+                                  spin + Vec2(-reach.x, reach.y)};
+  const GamePlayEconomyController& economy = Flow().Economy();
+  std::vector<Ref<BaseItem>> dealt;
+  int taps = 0;
+  int spent = 0;
+  const auto tapFor = [&](float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += 0.08f) {
+      const int coins = economy.GetCurrency();
+      Tap(spots[taps++ % spots.size()]);
+      spent += std::max(coins - economy.GetCurrency(), 0);
+      if (dealt.empty()) dealt = Board().GetItemsOnSpawner();
+      Run(0.08f);
+    }
+  };
+  tapFor(0.5f);
+  KillAll();
+  tapFor(9);
+
+  EXPECT_FALSE(Flow().IsPlaying());
+  EXPECT_EQ(economy.GetCurrentRollCounter(), 0);
+  EXPECT_EQ(economy.GetCurrentSlotUpgradeCounter(), 0);
+  EXPECT_EQ(economy.GetCurrentEnergyCounter(), 0);
+  EXPECT_EQ(spent, 0);
+  ASSERT_EQ(dealt.size(), 3U);
+  EXPECT_EQ(Board().GetItemsOnSpawner(), dealt);
 }
 
 }  // namespace
