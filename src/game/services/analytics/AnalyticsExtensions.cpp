@@ -51,4 +51,6 @@ void Fire(const MissionEventArgs& args, const ExtraData& extra) {
 
 void Fire(const PowerUpUsedEventArgs& args, const ExtraData& extra) { Service().PowerUpUsed(args, extra); }
 
+ExtraData& AddGlobalEventParameters(ExtraData& extra) { return extra; }
+
 }  // namespace game::AnalyticsExtensions

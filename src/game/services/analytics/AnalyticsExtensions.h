@@ -28,5 +28,8 @@ void Fire(const FeatureUnlockedEventArgs& args, const ExtraData& extra = {});
 void Fire(const MissionEventArgs& args, const ExtraData& extra = {});
 void Fire(const PowerUpUsedEventArgs& args, const ExtraData& extra = {});
 
+// Where values that every event carries would be added. There are none: it returns `extra` itself, as it was.
+ExtraData& AddGlobalEventParameters(ExtraData& extra);
+
 }  // namespace AnalyticsExtensions
 }  // namespace game

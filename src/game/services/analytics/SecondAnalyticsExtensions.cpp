@@ -90,6 +90,8 @@ sdk::Parameters GenerateDictionary(const Bag& bag) {
   return parameters;
 }
 
+void TryAddAbCohort(sdk::Parameters& /*parameters*/) {}
+
 void SendToSecondAnalytics(const std::optional<Bag>& bag, std::string_view eventName, const ExtraData& extra) {
   if (!bag) engine::Log::Warning("Second Analytics Event Args is not implemented : {}", eventName);
   sdk::Parameters parameters = bag ? GenerateDictionary(*bag) : sdk::Parameters();

@@ -25,6 +25,10 @@ Bag BagOf(const EconomyEventArgs& args);
 // A field with no value, or an empty text, reads "null".
 sdk::Parameters GenerateDictionary(const Bag& bag);
 
+// Where the player's test cohort would be added to an event's texts. The game runs no such test: it leaves them as
+// they are.
+void TryAddAbCohort(sdk::Parameters& parameters);
+
 // Sends the bag's entries and then the extra ones. With no bag, it warns and sends those alone.
 void SendToSecondAnalytics(const std::optional<Bag>& bag, std::string_view eventName, const ExtraData& extra);
 

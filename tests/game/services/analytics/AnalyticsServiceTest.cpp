@@ -1,4 +1,5 @@
 #include "game/services/analytics/AnalyticsExtensions.h"
+#include "game/services/analytics/SecondAnalyticsExtensions.h"
 #include "support/GameTest.h"
 #include "support/RecordedEvents.h"
 
@@ -131,6 +132,16 @@ TEST_F(AnalyticsServiceTest, EveryOtherRecordFindsItsRoute) {
                                   "FeatureUnlocked feature_unlocked", "PowerUpUsed powerup_used",
                                   "MissionStarted mission_started", "MissionCompleted mission_complete"));
   EXPECT_THAT(events->second.back().Text(), testing::EndsWith("IncrementCounter=False Reward=null x=1"));
+}
+
+TEST(AnalyticsHooksTest, TheHooksForGlobalValuesAndCohortsChangeNothing) {
+  ExtraData extra{{"levelUniqueID", 4}};
+  EXPECT_EQ(&AnalyticsExtensions::AddGlobalEventParameters(extra), &extra);
+  ASSERT_EQ(extra.size(), 1U);
+  EXPECT_EQ(extra.Find("levelUniqueID")->Text(), "4");
+  sdk::Parameters texts{{"LevelNum", "3"}};
+  SecondAnalyticsExtensions::TryAddAbCohort(texts);
+  EXPECT_THAT(texts, ElementsAre(std::pair<std::string, std::string>("LevelNum", "3")));
 }
 
 TEST_F(AnalyticsServiceTest, APurchaseTakesTheFormThatItsRecordFills) {
