@@ -1,8 +1,11 @@
 #include "content/assets/ItemDescription.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/kit/Prelude.h"
+#include "content/scenes/Wall.h"
+#include "game/data/RunLimits.h"
 #include "game/data/SpecialPowerRules.h"
 
 namespace content {
@@ -25,6 +28,18 @@ std::string TargetPhrase(TargetTypeEnum target) {
   return {};
 }
 
+// A player sees no units on the field, but always sees the wall: an area is told by how much of it it would cover.
+std::string WidthPhrase(float radius) {
+  static constexpr std::pair<float, const char*> Shares[] = {
+      {1 / 5.0f, "a fifth"}, {1 / 4.0f, "a quarter"},  {1 / 3.0f, "a third"},       {2 / 5.0f, "two fifths"},
+      {1 / 2.0f, "half"},    {2 / 3.0f, "two thirds"}, {3 / 4.0f, "three quarters"}};
+  const float share = 2 * radius / WallWidth;
+  if (share >= 0.875f) return share <= 1.125f ? "as wide as the wall" : "wider than the wall";
+  const auto nearest =
+      std::ranges::min_element(Shares, {}, [share](const auto& s) { return std::abs(s.first - share); });
+  return fmt::format("{} as wide as the wall", nearest->second);
+}
+
 Values ValuesOf(const ItemLevelData& level) {
   using namespace SpecialPowerRules;
   const int power = level.stats.power;
@@ -40,13 +55,17 @@ Values ValuesOf(const ItemLevelData& level) {
     case ItemTypeEnum::Shuriken: add("splash", power / 2); break;
     case ItemTypeEnum::Spear:
       add("splash", static_cast<int>(special * static_cast<float>(power)));
-      add("radius", WhirlRadius(level.level));
+      values["width"] = WidthPhrase(WhirlRadius(level.level));
       break;
     case ItemTypeEnum::Dynamite:
-    case ItemTypeEnum::Missle: add("radius", ExplosionRadius(level.level)); break;
+    case ItemTypeEnum::Missle: values["width"] = WidthPhrase(ExplosionRadius(level.level)); break;
     case ItemTypeEnum::Molotov:
       add("seconds", BurnTicks);
-      add("radius", BurnRadius(level.level));
+      values["width"] = WidthPhrase(BurnRadius(level.level));
+      break;
+    case ItemTypeEnum::HealthPotion:
+      add("heal", std::lround(static_cast<float>(power) / 100 * RunLimits::WallHealth));
+      add("full", RunLimits::WallHealth);
       break;
     default: break;
   }

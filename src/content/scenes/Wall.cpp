@@ -13,7 +13,7 @@ namespace {
 
 // The wall is kept low, and enemies stop this far behind it, so that the camera sees them from head to foot.
 constexpr float EnemyStopZ = 11;
-constexpr float TowerX = 33;
+constexpr float TowerX = WallWidth / 2;
 constexpr float BaseHeight = 1;
 constexpr float CourseHeight = 2.1f;
 constexpr float StonePitch = 4.8f;

@@ -6,6 +6,9 @@
 
 namespace content {
 
+// From tower to tower, in world units: what the items' pages measure their areas against.
+inline constexpr float WallWidth = 66;
+
 // At the world's origin, along x.
 PlayerController& BuildWall(CameraController& cameraController);
 

@@ -63,6 +63,20 @@ void ItemPage(Rig& rig) {
   rig.Run(1.5f);
 }
 
+// Of the machine's potion, and of the tray's dynamite: the pages that speak of a share and of an area.
+void PotionPage(Rig& rig) {
+  rig.Tap(*OpenYoungBoard(rig).Slot(1, 3)->GetItem());
+  rig.Run(1.5f);
+}
+
+void BlastPage(Rig& rig) {
+  const GameView& game = OpenYoungBoard(rig);
+  for (const Ref<BaseItem>& item : game.tray->GetItems()) {
+    if (item->activeData->type == ItemTypeEnum::Dynamite) rig.Tap(*item);
+  }
+  rig.Run(1.5f);
+}
+
 // With the first projectiles landing among the crowd and the last still in the air.
 void Battle(Rig& rig, std::string_view chapter, const GamePlaySaveData& run) {
   StartBattle(rig, BusiestWave(chapter), run);
@@ -164,6 +178,8 @@ constexpr Moment Moments[] = {
     {"board", Board},
     {"board-full", FullBoard},
     {"item-page", ItemPage},
+    {"item-page-potion", PotionPage},
+    {"item-page-blast", BlastPage},
     {"battle-dark", DarkBattle},
     {"battle-ice", IceBattle},
     {"jackpot", Jackpot},
