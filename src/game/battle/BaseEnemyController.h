@@ -86,6 +86,7 @@ class BaseEnemyController : public EnemyAnimationController, public IBaseEnemy {
   bool IsAlive() const { return _isAlive; }
   bool IsSlowed() const { return _isSlowed; }
   bool IsStunned() const { return _isStunned; }
+  bool IsHaltedForTutorial() const { return _isDeactiveForTutorial; }
   int GetTotalHealth() const { return _configData.health; }
   const EnemyData& GetConfigData() const { return _configData; }
   std::string GetObjectPoolKey() const { return "Enemy_" + _configData.enemyPrefab->Name(); }
