@@ -16,12 +16,6 @@
 namespace playtest {
 namespace {
 
-// The sounds of a tap on the board, which must be over before the next tap.
-constexpr std::string_view Taps[] = {"Sounds/ButtonNeutral", "Sounds/ButtonNegative", "Sounds/SlotPlace",
-                                     "Sounds/ItemRelease"};
-constexpr float LongestTap = 0.3f;         // seconds, with the room
-constexpr float MostTail = 2.5f;           // times the length without the room
-constexpr float MostBass = 0.4f;           // of the energy below 150 Hz
 constexpr float MostBuriedKill = 0.2f;     // of the small enemy's deaths
 constexpr float RarerBy = 4;               // a clip played this many times as often as another is not louder
 constexpr float LoudnessTolerance = 0.5f;  // decibels, in that comparison
@@ -35,7 +29,7 @@ struct Row {
   std::vector<std::string> faults;
 
   float Buried() const { return plays.heard == 0 ? 0 : static_cast<float>(plays.buried) / plays.heard; }
-  float TailRatio() const { return figures.seconds / std::max(figures.drySeconds, 1e-3f); }
+  float TailRatio() const { return figures.TailRatio(); }
 };
 
 struct Check {
@@ -87,8 +81,7 @@ std::vector<std::string> RarityFaults(std::vector<Row>& rows) {
 
 void FindFaults(Row& row) {
   const ClipFigures& figures = row.figures;
-  const bool isTap = std::ranges::find(Taps, figures.name) != std::end(Taps);
-  if (isTap && figures.seconds > LongestTap) row.faults.emplace_back("long");
+  if (IsTap(figures.name) && figures.seconds > LongestTap) row.faults.emplace_back("long");
   if (row.TailRatio() > MostTail) row.faults.emplace_back("tail");
   if (figures.bassShare > MostBass) row.faults.emplace_back("bass");
   if (row.Buried() > MostBuriedKill) row.faults.emplace_back("buried");
@@ -139,8 +132,7 @@ std::vector<Check> Judge(const std::vector<Row>& rows, const std::vector<LevelMi
                          const std::vector<std::string>& rarityFaults) {
   std::vector<Check> checks;
   std::vector<Row> taps;
-  std::ranges::copy_if(rows, std::back_inserter(taps),
-                       [](const Row& row) { return std::ranges::find(Taps, row.figures.name) != std::end(Taps); });
+  std::ranges::copy_if(rows, std::back_inserter(taps), [](const Row& row) { return IsTap(row.figures.name); });
   const Row& longest = Most(taps, [](const Row& row) { return row.figures.seconds; });
   checks.push_back({"no tap longer than 0.3 s",
                     fmt::format("{:.2f} s, {}", longest.figures.seconds, longest.figures.name),

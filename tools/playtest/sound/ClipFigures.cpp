@@ -45,6 +45,12 @@ bool Clicks(std::span<const float> samples) {
 
 }  // namespace
 
+bool IsTap(std::string_view clip) {
+  constexpr std::string_view Taps[] = {"Sounds/ButtonNeutral", "Sounds/ButtonNegative", "Sounds/SlotPlace",
+                                       "Sounds/ItemRelease"};
+  return std::ranges::find(Taps, clip) != std::end(Taps);
+}
+
 float Decibels(double power) { return power > 1e-12 ? static_cast<float>(10 * std::log10(power)) : -120; }
 
 std::pair<float, float> EnergyOutside(std::span<const float> samples, float low, float high) {
