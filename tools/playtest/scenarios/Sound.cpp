@@ -201,7 +201,7 @@ Report SoundScenario(const Options& options) {
   for (const LevelMix& level : levels) PrintLevel(level);
   fmt::print(
       "\nLength and dry length in seconds; dB is the loudest 150 ms through a small speaker, of full scale, "
-      "before the game's volume of 0.5; buried: of its plays, 6 dB or more under the rest of the mix.\n");
+      "before the game's volume of 0.5; buried: of its plays, 6 dB or more under the other clips then.\n");
   for (const std::string& fault : rarityFaults) fmt::print("out of order: {}\n", fault);
 
   const std::vector<Check> checks = Judge(rows, levels, rarityFaults);
