@@ -86,6 +86,7 @@ class BaseEnemyController : public EnemyAnimationController, public IBaseEnemy {
   bool IsAlive() const { return _isAlive; }
   bool IsSlowed() const { return _isSlowed; }
   bool IsStunned() const { return _isStunned; }
+  bool IsHaltedForTutorial() const { return _isDeactiveForTutorial; }
   int GetTotalHealth() const { return _configData.health; }
   const EnemyData& GetConfigData() const { return _configData; }
   std::string GetObjectPoolKey() const { return "Enemy_" + _configData.enemyPrefab->Name(); }
@@ -101,6 +102,8 @@ class BaseEnemyController : public EnemyAnimationController, public IBaseEnemy {
   void UpdateCurrentSpeed();
   float DistanceLeft() const;
   void ContinueMove();
+  // The attack's rest is over: the enemy may attack again, unless a push is holding it.
+  void EndAttack();
 
   Task Attack();
   Task ShootProjectile();
@@ -120,6 +123,11 @@ class BaseEnemyController : public EnemyAnimationController, public IBaseEnemy {
   bool _isStunned = false;
   bool _isSlowed = false;
   bool _isAttacking = false;  // Also set during a push-back.
+  // An attack is between its start and the end of its rest. Only then does its end free the enemy, so that a push
+  // which ends first leaves no second attack running beside it.
+  bool _attackRunning = false;
+  bool _pushEndedInAttack = false;
+  int _pushesUnderWay = 0;  // Pushes that overlap hold the enemy until the last of them ends.
   bool _isDeactiveForTutorial = false;
   float _stunTime = 0;  // Seconds left.
   float _slowTime = 0;

@@ -20,6 +20,8 @@ Task BaseEnemyController::Attack() {
   agent->ResetPath();
   GetTransform().SetRotation(Euler(FacingWall));
   _isAttacking = true;
+  _attackRunning = true;
+  _pushEndedInAttack = false;
   if (!activeData.diesOnAttack) ChangeAnimationState(EnemyAnimationStateEnum::Attack);
   walkParticle->Stop();
   if (attackProjectile) {
@@ -29,8 +31,13 @@ Task BaseEnemyController::Attack() {
 
   const Seconds windUp = activeData.diesOnAttack ? 100ms : 450ms;
   co_await Delay(windUp);
-  // Either way it is the end of a push-back that sets the enemy going again.
-  if (gameIsFinished || !_target || !OnAttackRange(*_target)) co_return;
+  // Dropped. Either way it is the end of a push-back that sets the enemy going again: one still under way, or one
+  // that ended during the wind-up.
+  if (gameIsFinished || !_target || !OnAttackRange(*_target)) {
+    _attackRunning = false;
+    if (_pushEndedInAttack && _pushesUnderWay == 0) _isAttacking = false;
+    co_return;
+  }
   if (_isAlive && activeData.diesOnAttack) {
     Die();
   } else if (_isAlive) {
@@ -38,7 +45,7 @@ Task BaseEnemyController::Attack() {
     OnEnemyAttack(static_cast<float>(activeData.damage));
   }
   co_await Delay(Seconds(activeData.attackRate));
-  _isAttacking = false;
+  EndAttack();
 }
 
 Task BaseEnemyController::ShootProjectile() {
@@ -50,7 +57,12 @@ Task BaseEnemyController::ShootProjectile() {
     OnShotArrived();
   });
   co_await Delay(Seconds(activeData.attackRate));
-  _isAttacking = false;
+  EndAttack();
+}
+
+void BaseEnemyController::EndAttack() {
+  _attackRunning = false;
+  if (_pushesUnderWay == 0) _isAttacking = false;
 }
 
 void BaseEnemyController::OnShotArrived() {

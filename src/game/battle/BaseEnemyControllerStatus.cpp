@@ -7,6 +7,7 @@ void BaseEnemyController::PushBack(int level) {
   if (!_isAlive) return;
   agent->isStopped = true;
   _isAttacking = true;
+  ++_pushesUnderWay;
   const int speedPerLevel = _configData.enemyType == EnemyType::Boss ? 30 : 60;
   const Vec3 peak{0, 0, static_cast<float>(speedPerLevel * level)};
   const auto setVelocity = [this](Vec3 velocity) { agent->SetVelocity(velocity); };
@@ -17,9 +18,17 @@ void BaseEnemyController::PushBack(int level) {
 }
 
 void BaseEnemyController::ContinueMove() {
+  if (--_pushesUnderWay > 0) return;
   agent->SetVelocity(Vec3(0));
-  _isAttacking = false;
-  if (_isAlive) MoveToTarget(*_target);
+  if (!_attackRunning) {
+    _isAttacking = false;
+    if (_isAlive) MoveToTarget(*_target);
+    return;
+  }
+  // The attack under way frees the enemy at the end of its rest. Until then it stands, unless the push took it out of
+  // its range.
+  _pushEndedInAttack = true;
+  if (_isAlive && DistanceLeft() > activeData.attackRange) MoveToTarget(*_target);
 }
 
 Task BaseEnemyController::SlowWithTime(float time) {

@@ -4,6 +4,7 @@ namespace game {
 
 void CameraController::SwitchCamera(bool isPlaying) {
   _isPlaying = isPlaying;
+  if (isShaking) return;  // The shake's end takes the camera there.
   const CameraMode& mode = isPlaying ? playScreen : slotScreen;
   const float delay = isPlaying ? 0 : 3;
   Tween::KillAll(GetTransform());
@@ -18,11 +19,15 @@ void CameraController::CameraShake(float duration, float magnitude) {
   Shake();
 }
 
+// About the pose where the shake finds the camera, which after a lost battle is the battle pose. A move that was under
+// way or still to come waits for the shake's end, so that the two never fight.
 Task CameraController::Shake() {
+  Tween::KillAll(GetTransform());
+  const Vec3 centre = GetTransform().Position();
   while (isShaking && shakingElapsedTime < shakeDuration) {
     Random& random = World::Current().SharedRandom();
     const Vec3 offset{random.Range(-1, 1), random.Range(-1, 1), 0};
-    GetTransform().SetPosition(playScreen.position + offset * shakeMagnitude);
+    GetTransform().SetPosition(centre + offset * shakeMagnitude);
     shakingElapsedTime += World::Current().DeltaTime();
     co_await NextFrame();
   }

@@ -20,9 +20,10 @@ class CameraController : public Component {
   float shakeDuration = 0;
   float shakeMagnitude = 0;  // World units.
 
-  // To the battle pose at once, or to the board pose after three seconds.
+  // To the battle pose at once, or to the board pose after three seconds. During a shake, once it is over.
   void SwitchCamera(bool isPlaying);
-  // About the battle pose. Afterwards it goes to the pose that was asked for last.
+  // About where the camera stands, the battle pose after a lost battle. Afterwards it goes to the pose that was asked
+  // for last.
   void CameraShake(float duration, float magnitude);
 
  private:

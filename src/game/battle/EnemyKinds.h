@@ -20,7 +20,12 @@ class GroundSpawnEnemyController final : public BaseEnemyController {
 
   void Activate() override {
     spawnParticles->Play();
-    Tween::DelayedCall(this, 0.5f, [this] { BaseEnemyController::Activate(); });
+    // Coming to life ends a halt, but not one that began while it was still breaking through.
+    Tween::DelayedCall(this, 0.5f, [this] {
+      const bool halted = IsHaltedForTutorial();
+      BaseEnemyController::Activate();
+      if (halted) StopForTutorial();
+    });
   }
 };
 

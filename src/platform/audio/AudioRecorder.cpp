@@ -20,13 +20,13 @@ void AudioRecorder::Advance(float seconds) {
   _mixer.Render(std::span(_recording).subspan(start));
 }
 
-void AudioRecorder::SaveWav(const std::filesystem::path& path) const {
+void SaveWav(std::span<const float> samples, const std::filesystem::path& path) {
   std::ofstream file(path, std::ios::binary);
   const auto put = [&file](int64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) file.put(static_cast<char>(value >> (8 * i)));
   };
   constexpr int SampleBytes = 2;
-  const auto dataBytes = std::ssize(_recording) * SampleBytes;
+  const auto dataBytes = std::ssize(samples) * SampleBytes;
 
   file << "RIFF";
   put(36 + dataBytes, 4);
@@ -40,7 +40,7 @@ void AudioRecorder::SaveWav(const std::filesystem::path& path) const {
   put(std::int64_t{SampleBytes} * 8, 2);
   file << "data";
   put(dataBytes, 4);
-  for (const float sample : _recording) put(std::lround(sample * INT16_MAX), SampleBytes);
+  for (const float sample : samples) put(std::lround(sample * INT16_MAX), SampleBytes);
 
   if (!file.flush()) throw std::runtime_error("Cannot write " + path.string());
 }

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// Writes 16-bit mono. Throws std::runtime_error if the file cannot be written.
+void SaveWav(std::span<const float> samples, const std::filesystem::path& path);
+
 class AudioRecorder final : public engine::AudioOutput {
  public:
   void Play(const engine::AudioClip& clip, float volume) override;
@@ -24,8 +27,7 @@ class AudioRecorder final : public engine::AudioOutput {
 
   std::span<const float> Samples() const { return _recording; }
 
-  // Writes 16-bit mono. Throws std::runtime_error if the file cannot be written.
-  void SaveWav(const std::filesystem::path& path) const;
+  void SaveWav(const std::filesystem::path& path) const { platform::SaveWav(_recording, path); }
 
  private:
   Mixer _mixer;

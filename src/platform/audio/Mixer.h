@@ -26,15 +26,26 @@ class Mixer {
   void Add(const engine::AudioClip& clip, std::vector<float> samples);
   bool Has(const engine::AudioClip& clip) const { return _samples.contains(clip.name); }
 
-  // The clip must have been added.
-  void Play(const engine::AudioClip& clip, float volume);
+  // The clip must have been added. Gives the play's number, counting from 0, or -1 if it is not heard: it is silent,
+  // or it falls on a copy that has only just begun.
+  int Play(const engine::AudioClip& clip, float volume);
 
   // Overwrites `output` with the next stretch of the mix. Allocates nothing.
   void Render(std::span<float> output);
 
+  // What one play added to a stretch of the mix, before the limiter.
+  struct Heard {
+    int play = 0;
+    std::span<const float> samples;  // valid until the next call
+  };
+
+  // The same, for measuring the mix: also lists what each voice added to it.
+  void Render(std::span<float> output, std::vector<Heard>& heard);
+
  private:
   struct Voice {
     const std::vector<float>* samples = nullptr;
+    int play = 0;
     float gain = 1;
     double speed = 1;
     double position = 0;  // in samples
@@ -46,6 +57,8 @@ class Mixer {
 
   std::unordered_map<std::string, std::vector<float>> _samples;
   std::vector<Voice> _voices;  // oldest first
+  int _plays = 0;
+  std::vector<float> _heard;  // what each voice added to the stretch, one after another
   std::minstd_rand _detune;
   Limiter _limiter;
 };

@@ -11,8 +11,12 @@ namespace platform {
 namespace {
 
 constexpr float HighestPeak = 0.98f;
-constexpr float Inaudible = 0.001f;     // of a clip's peak
-constexpr float ReverberationTime = 1;  // seconds to fall by 60 dB
+constexpr float Inaudible = 0.001f;  // of a clip's peak
+// Seconds for the echoes to fall by 60 dB, in a room of 1. A small room rings briefly as well as faintly, so that a
+// tap in it stays a tap.
+constexpr float LargestReverberation = 1.5f;
+
+constexpr float BassCutoff = 90;  // hertz
 
 constexpr size_t ToSamples(float seconds) { return static_cast<size_t>(seconds * SampleRate); }
 
@@ -31,8 +35,8 @@ std::vector<float> RenderLayers(const engine::AudioClip& clip) {
 }
 
 // An echo that loses treble each time round, as between stone walls.
-void AddEchoes(std::span<const float> dry, std::span<float> wet, size_t delay) {
-  const float feedback = std::pow(0.001f, static_cast<float>(delay) / ToSamples(ReverberationTime));
+void AddEchoes(std::span<const float> dry, std::span<float> wet, size_t delay, size_t reverberation) {
+  const float feedback = std::pow(0.001f, static_cast<float>(delay) / static_cast<float>(reverberation));
   std::vector<float> line(delay);
   float muffled = 0;
   for (size_t i = 0; i < dry.size(); ++i) {
@@ -59,9 +63,10 @@ void AddRoom(std::vector<float>& samples, float amount) {
   constexpr std::array<size_t, 6> EchoDelays = {1193, 1361, 1543, 1721, 1933, 2161};
   constexpr std::array<size_t, 3> DiffusionDelays = {613, 283, 107};
 
-  samples.resize(samples.size() + ToSamples(ReverberationTime));
+  const size_t reverberation = ToSamples(LargestReverberation * amount);
+  samples.resize(samples.size() + reverberation);
   std::vector<float> wet(samples.size());
-  for (const size_t delay : EchoDelays) AddEchoes(samples, wet, delay);
+  for (const size_t delay : EchoDelays) AddEchoes(samples, wet, delay, reverberation);
   for (const size_t delay : DiffusionDelays) Diffuse(wet, delay);
   Filter noBoom(Filter::Pass::High, 250);
   for (size_t i = 0; i < samples.size(); ++i) {
@@ -69,9 +74,10 @@ void AddRoom(std::vector<float>& samples, float amount) {
   }
 }
 
-// Takes out the offset and rumble that waste headroom, and the fizz that tires the ear.
+// Takes out the offset, and the deep bass that a phone's speaker cannot play and that would only spend the mix's
+// headroom; and the fizz that tires the ear.
 void LimitBand(std::span<float> samples) {
-  Filter noRumble(Filter::Pass::High, 35);
+  Filter noRumble(Filter::Pass::High, BassCutoff);
   Filter noFizz(Filter::Pass::Low, 11000);
   for (float& sample : samples) sample = noFizz.Process(noRumble.Process(sample));
 }

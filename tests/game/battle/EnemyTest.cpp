@@ -181,6 +181,36 @@ TEST_F(EnemyTest, APushSpoilsAWindUpAndTheEnemyComesBack) {
   EXPECT_EQ(WallDamage(), 10);
 }
 
+// A crossbow's stop (a push of strength 0) holds the enemy for a moment. Stops come as its first hits land, one at a
+// time or three 0.2 s apart (a jackpot), and it goes on attacking at its own rate: ten a hit, every 1.45 s in melee and
+// every 2 s from afar.
+TEST_F(EnemyTest, AttacksAtItsOwnRateAfterEveryStop) {
+  for (const auto& [creature, range, rate, expected] :
+       {std::tuple{"basic", 0.0f, 1.0f, 40.0f}, {"ranged", 40, 2, 30}}) {
+    for (const auto& [stops, volley] : {std::pair{0, 1}, {1, 1}, {2, 1}, {1, 3}}) {
+      SCOPED_TRACE(testing::Message() << creature << ", " << stops << " stops of " << volley);
+      EnemyData kind = Kind(creature, 30, 20);
+      kind.attackRange = range;
+      kind.attackRate = rate;
+      const Enemy enemy = SendOne(kind);
+      ASSERT_TRUE(RunUntil([&] { return ZOf(enemy) <= StopZ() + range; }, 10));
+      float hits = 0;
+      int stopped = 0;
+      EXPECT_FALSE(RunUntil(
+          [&] {
+            if (WallDamage() > hits && stopped < stops) {
+              ++stopped;
+              for (int i = 0; i < volley; ++i) Tween::DelayedCall(enemy, 0.2f * i, [enemy] { enemy->PushBack(0); });
+            }
+            hits = WallDamage();
+            return false;
+          },
+          5.8f));
+      EXPECT_EQ(WallDamage(), expected);
+    }
+  }
+}
+
 TEST_F(EnemyTest, AHaltedEnemyStandsAndShrugsOffSlowAndStun) {
   const Enemy enemy = SendOne(Kind("basic", 30, 10));
   enemy->SlowWithTime(0.5f);

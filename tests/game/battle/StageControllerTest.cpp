@@ -146,6 +146,31 @@ TEST_F(StageControllerTest, ABurrowerComesUpNearTheWallAndLivesHalfASecondLater)
   EXPECT_EQ(enemy->enemyVisual->LocalScale(), Vec3(1));
 }
 
+// A lesson's halt holds an enemy that comes up while it lasts, and one that it catches in its first half second: a
+// burrower comes to life only then.
+TEST_F(StageControllerTest, AHaltHoldsEveryKindThatAppearsBeforeOrDuringIt) {
+  EnemyData burrower = Kind("burrower", 30, 10);
+  burrower.enemyType = EnemyType::SpawnAtFoward;
+  for (const EnemyData& kind : {Kind("basic", 30, 10), burrower}) {
+    for (const bool haltFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kind.enemyPrefab->Name() << (haltFirst ? ", halted first" : ", halted later"));
+      StartLevel({{.enemies = {Entry(kind)}}});
+      if (haltFirst) stage->EnemyStateForTutorial(true);
+      stage->SendWaveEnemies();
+      Run(0.25f);
+      stage->EnemyStateForTutorial(true);
+      const Enemy enemy = stage->enemies.at(0);
+      const float haltedAt = ZOf(enemy);
+      Run(6);
+      EXPECT_EQ(ZOf(enemy), haltedAt);
+      EXPECT_EQ(WallDamage(), 0);
+      stage->EnemyStateForTutorial(false);
+      Run(0.5f);
+      EXPECT_GT(haltedAt - ZOf(enemy), 4);
+    }
+  }
+}
+
 TEST_F(StageControllerTest, AWavePaysItsChestAndTheLastOneStoresTheNextLevel) {
   const StageData wave{.coinReward = 40, .enemies = {Entry(Kind(), 3)}};
   for (const auto& [level, next] : {std::pair{1, 2}, {INT_MAX, INT_MAX}}) {

@@ -146,5 +146,46 @@ TEST_F(GamePlayControllerTest, AWallThatFallsAfterTheWaveIsRevivedIntoTheBoardPh
   EXPECT_TRUE(Flow().IsPlaying());
 }
 
+// A late shot fells the wall just after the wave was cleared, or while the camera glides to the board. The shake
+// holds the camera where it stood, moving it by its own jitter alone (0.2 either way, across and up), and the camera
+// then glides to the board's pose and rests there.
+TEST_F(GamePlayControllerTest, AShakeAfterAClearedWaveNeverJumpsAndTheCameraRestsAtTheBoard) {
+  for (const float fallAfter : {0.0f, 3.3f}) {
+    SCOPED_TRACE(fallAfter);
+    Resume(ArmedRun());
+    ClearWave();
+    Run(fallAfter);
+    const CameraController& camera = *Flow().cameraController;
+    const Transform& pose = camera.GetTransform();
+    const Vec3 standing = pose.Position();
+    EXPECT_EQ(standing == camera.playScreen.position, fallAfter == 0);
+    Wall().TakeDamage(1000);
+    ASSERT_TRUE(camera.isShaking);
+
+    float farthest = 0;
+    float largestStep = 0;
+    Vec3 last = pose.Position();
+    const auto watch = [&] {
+      largestStep = std::max(largestStep, glm::distance(pose.Position(), last));
+      last = pose.Position();
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          watch();
+          farthest = std::max(farthest, glm::distance(pose.Position(), standing));
+          return !camera.isShaking;
+        },
+        4.1f));
+    EXPECT_LE(farthest, 0.2f * std::sqrt(2.0f) + 1e-4f);
+    EXPECT_LE(largestStep, 0.4f * std::sqrt(2.0f) + 1e-4f);
+
+    largestStep = 0;
+    EXPECT_FALSE(RunUntil([&] { return watch(), false; }, 8));
+    EXPECT_LT(largestStep, 5) << "more than a glide's frame";
+    EXPECT_EQ(pose.Position(), camera.slotScreen.position);
+    EXPECT_EQ(pose.Rotation(), camera.slotScreen.rotation);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -47,21 +47,39 @@ TEST_F(Sounds, ANoteNameGivesItsPitch) {
   EXPECT_NEAR(cycles, 261.6, 1) << "middle C";
 }
 
-TEST_F(Sounds, AJackpotUnderTwentyFiveProjectilesDoesNotClip) {
-  AudioRecorder recorder;
-  recorder.Play(Clip("Sounds/SlotMachine/JackPotHit"), 1);
-  for (int volley = 0; volley < 5; ++volley) {
-    for (const std::string item : {"Dynamite", "Missile", "Sword", "Axe", "Basebakk"}) {
-      recorder.Play(Clip("Items/TrailSound"), 1);
-      recorder.Play(Clip("Items/" + item + "/Sound/Hit"), 1);
-    }
-    recorder.Advance(0.05f);
+TEST_F(Sounds, TheRoomSetsHowLongATapRings) {
+  engine::AudioClip tap = Clip("Sounds/ButtonNeutral");
+  std::vector<size_t> lengths;
+  for (const float room : {0.0f, 0.1f, 0.7f}) {
+    tap.room = room;
+    lengths.push_back(Synthesize(tap).size());
   }
-  recorder.Advance(3);
+  EXPECT_LT(lengths[1], lengths[0] + SampleRate / 5) << "a small room rings briefly";
+  EXPECT_GT(lengths[2], lengths[1] + SampleRate / 2);
+}
 
-  EXPECT_NEAR(MeasurePeak(recorder.Samples()), Limiter::Ceiling, 0.05f);
-  EXPECT_LT(MeasureLoudness(recorder.Samples()), StandardLoudness + 4);
-  EXPECT_EQ(MeasurePeak(recorder.Samples().last(1000)), 0);
+// At the game's own volume, as the sound service plays everything.
+TEST_F(Sounds, AJackpotUnderTwentyFiveProjectilesDoesNotClipAndStaysOnTop) {
+  constexpr float GameVolume = 0.5f;
+  const auto record = [this](bool withJackpot) {
+    AudioRecorder recorder;
+    if (withJackpot) recorder.Play(Clip("Sounds/SlotMachine/JackPotHit"), GameVolume);
+    for (int volley = 0; volley < 5; ++volley) {
+      for (const std::string item : {"Dynamite", "Missile", "Sword", "Axe", "Basebakk"}) {
+        recorder.Play(Clip("Items/TrailSound"), GameVolume);
+        recorder.Play(Clip("Items/" + item + "/Sound/Hit"), GameVolume);
+      }
+      recorder.Advance(0.05f);
+    }
+    recorder.Advance(3);
+    return std::vector(recorder.Samples().begin(), recorder.Samples().end());
+  };
+  const std::vector<float> all = record(true);
+  const std::vector<float> volleys = record(false);
+
+  EXPECT_LE(MeasurePeak(all), Limiter::Ceiling);
+  EXPECT_EQ(MeasurePeak(std::span(all).last(1000)), 0);
+  EXPECT_LT(MeasureLoudness(volleys), MeasureLoudness(all) - 1) << "the jackpot is heard over them";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Report LevelScenario(const Options& options);
 Report TutorialScenario(const Options& options);
 Report CampaignScenario(const Options& options);
 Report TourScenario(const Options& options);
+Report SoundScenario(const Options& options);
 Report MonkeyScenario(const Options& options);
 
 }  // namespace playtest
