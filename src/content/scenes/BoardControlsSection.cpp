@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 // The four stand in two columns, one on each side of the middle, where the spin button sits in battle. A player who
-// keeps tapping it as a wave ends taps bare board, and the tray as it slides past: the board comes up through that
+// keeps tapping it as a wave ends taps carved board, and the tray as it slides past: the board comes up through that
 // middle, so nothing that spends or starts a battle may stand in it at any height.
 constexpr float MiddleHalfWidth = 355;  // The spin button takes presses 300 either side of the middle.
 constexpr float ScreenMargin = 15;
@@ -76,6 +76,10 @@ BoardUIController& BuildBoardControls(const Stage& stage, ItemSpawnController& t
   controls.itemSpawnController = tray;
   controls.activeColor = White;
   controls.inactiveColor = Paint("redLight");
+
+  // Carved into the board, and dim, so that it looks like nothing to press.
+  AddImage(stage.shelf, "machine/emblem", {.at = {0, (LowerRowY + UpperRowY) / 2}, .anchor = Anchor::Bottom},
+           Paint("woodDark").WithAlpha(0.55f));
 
   // Upgrade, the bigger, comes first on the left; the energy under it, which the tutorial shows last.
   const Key upgrade = AddKey(stage, {"Upgrade", "ui/buttonOrange", {-ColumnX, UpperRowY}, Large, {60, 10}});
