@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Polygon.h"
+
 namespace platform {
 namespace {
 
@@ -49,7 +51,8 @@ void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCan
 
 void EffectPainter::PaintBeyond(float depth, DrawList& list) {
   for (; _painted < _turns.size() && _turns[_painted].depth > depth; ++_painted) {
-    list.AddConvex(_sheets[_turns[_painted].sheet]);
+    const Sheet& sheet = _sheets[_turns[_painted].sheet];
+    list.AddConvex({sheet.corners.data(), sheet.count});
   }
 }
 
@@ -67,12 +70,21 @@ void EffectPainter::AddQuad(const Quad& quad, const View& view, PatchCache& patc
   const float nearer = stands ? 1 - std::min(radius, LongestLift) / std::max(center.z, 2 * LongestLift) : 1;
   const std::pair<Vec3, Vec3> axes = AxesOf(quad, view);
   const Vec4 color = Premultiplied(quad.color, quad.additive);
-  const auto corner = [&](float x, float y) {
-    const Vec3 point = center + axes.first * (x * half.x) + axes.second * (y * half.y);
-    const Vec2 source = patch->source.Center() + patch->source.Size() * Vec2(x, y) / 2.0f;
-    return FlatVertex{view.viewToClip * Vec4(point * nearer, 1), source, color};
-  };
-  Add({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, stands ? center.z : GroundDepth);
+  // In the quad's own units, with its sides at -1 and 1.
+  const Rect place{Vec2(-1), Vec2(1)};
+  Polygon polygon(place, patch->source);
+  const float pixelsPerUnit = view.PixelsPerUnit(center.z);
+  if (IsWorthTrimming(*patch, 4 * std::abs(half.x * half.y) * pixelsPerUnit * pixelsPerUnit)) {
+    polygon.KeepWithin(place, patch->reach);
+  }
+  Sheet sheet;
+  for (const Polygon::Corner& corner : polygon.Corners()) {
+    if (sheet.count == sheet.corners.size()) break;
+    const Vec2 at = corner.position;
+    const Vec3 point = center + axes.first * (at.x * half.x) + axes.second * (at.y * half.y);
+    sheet.corners[sheet.count++] = FlatVertex{view.viewToClip * Vec4(point * nearer, 1), corner.source, color};
+  }
+  Add(sheet, stands ? center.z : GroundDepth);
 }
 
 void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, PatchCache& patches) {
@@ -96,7 +108,7 @@ void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, Patch
     const std::array edge{
         FlatVertex{view.viewToClip * Vec4(center - across, 1), {sourceX, patch->source.min.y}, color},
         FlatVertex{view.viewToClip * Vec4(center + across, 1), {sourceX, patch->source.max.y}, color}};
-    if (isJoined && center.z > View::NearClip) Add({previous[0], edge[0], edge[1], previous[1]}, center.z);
+    if (isJoined && center.z > View::NearClip) Add({{previous[0], edge[0], edge[1], previous[1]}, 4}, center.z);
     previous = edge;
   }
 }

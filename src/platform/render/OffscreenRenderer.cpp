@@ -39,8 +39,12 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::Draw(PixelSize size) {
   _renderer->Draw(size);
   glFinish();
-  return _renderer->DrawCalls();
+  return _renderer->Figures().drawCalls;
 }
+
+const FrameFigures& OffscreenRenderer::Figures() const { return _renderer->Figures(); }
+
+double OffscreenRenderer::Overdraw() const { return _renderer->Overdraw(); }
 
 Bitmap OffscreenRenderer::Capture(PixelSize size) { return _renderer->Draw(size).Read(); }
 

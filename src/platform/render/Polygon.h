@@ -35,6 +35,8 @@ class Polygon {
 
   void Keep(HalfPlane side);
   void Keep(Rect area);
+  // Cuts away what lies beyond a picture's reach (see Patch) when the picture covers `place`.
+  void KeepWithin(Rect place, std::span<const float, 8> reach);
 
  private:
   std::array<Corner, MostCorners> _corners;

@@ -87,6 +87,7 @@ void SdlWindow::Show(const engine::Sprite& icon) {
 void SdlWindow::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) _wasClosed = true;
+    if (event.type == SDL_WINDOWEVENT) _mustPresent = true;
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
@@ -95,8 +96,12 @@ void SdlWindow::HandleEvents() {
 
 void SdlWindow::Present(Renderer& renderer) {
   const Viewport viewport = CurrentViewport();
-  renderer.Draw(viewport.size).CopyToWindow(viewport.corner);
+  const RenderTarget& picture = renderer.Draw(viewport.size);
+  if (renderer.Figures().isUnchanged && !_mustPresent && viewport.window == _presentedWindow) return;
+  picture.CopyToWindow(viewport.corner);
   SDL_GL_SwapWindow(_window.get());
+  _mustPresent = false;
+  _presentedWindow = viewport.window;
 }
 
 bool SdlWindow::IsMinimized() const {
