@@ -108,6 +108,22 @@ DRAW_BATTLE(Baseball);
 DRAW_BATTLE(SnowBall);
 BENCHMARK(DrawLateMachine)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The board of a level that has not begun, waiting for the player. The CPU column counts all of the driver's threads.
+void DrawBoard(benchmark::State& state) {
+  Rig rig;
+  SkipToLevel(rig, LateLevel);
+  rig.Start();
+  if (!rig.RunUntil([] { return GameView::Current().IsBoardReady(); }, 60)) state.SkipWithError("No board");
+  rig.Run(3);
+  Drawing drawing(rig);
+  for ([[maybe_unused]] auto frame : state) {
+    rig.Step();
+    state.SetIterationTime(drawing.Frame());
+  }
+  drawing.Report(state);
+}
+BENCHMARK(DrawBoard)->Iterations(300)->UseManualTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
 // A whole late level as the skilled player plays it, every frame drawn, at 30 frames a second of game time. The worst
 // frame that counts is one that rasterises no sprite or letter and uploads no model for the first time.
 void DrawLevel(benchmark::State& state) {

@@ -85,17 +85,29 @@ int ModelLayer::PaintAll() const {
   return 1;
 }
 
-int ModelLayer::PaintWhatIsInFront() const {
+int ModelLayer::PaintWhatIsInFront(const std::optional<Rect>& scissor) const {
   if (!_frontArea) return 0;
-  const glm::ivec2 corner(_frontArea->min);
-  const glm::ivec2 size(_frontArea->Size() + 2.0f);
+  Vec2 low = glm::floor(_frontArea->min);
+  Vec2 high = glm::floor(_frontArea->min) + glm::floor(_frontArea->Size() + 2.0f);
+  if (scissor) {
+    low = glm::max(low, scissor->min);
+    high = glm::min(high, scissor->max);
+  }
+  if (high.x <= low.x || high.y <= low.y) return 0;
+  const glm::ivec2 corner(low);
+  const glm::ivec2 size(high - low);
   glScissor(corner.x, corner.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   Shrink(true);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  if (scissor) {
+    glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
+              static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   return 1;
 }
 

@@ -21,7 +21,8 @@ class ModelLayer {
   int Draw(const View& view);
   // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
   int PaintAll() const;
-  int PaintWhatIsInFront() const;
+  // Within `scissor`, if it is given; it is left as it was.
+  int PaintWhatIsInFront(const std::optional<Rect>& scissor = {}) const;
   // Of the last Draw.
   int Triangles() const { return _triangles; }
   int MeshesMade() const { return _pass.MeshesMade(); }

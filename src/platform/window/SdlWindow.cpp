@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ void KeepDriverLoaded() {
 SdlWindow::Video::Video() {
   // Outside a desktop there is no message bus, and the attempt to start one takes time and leaks.
   if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  AskForThreadedDriver();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");

@@ -189,6 +189,23 @@ TEST_F(RendererTest, ALargeRoundSpriteLosesItsEmptyCornersAndASmallOneKeepsItsTw
   EXPECT_EQ(renderer.Figures().flatTriangles, 2);
 }
 
+TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
+  AddImage(canvas, {.size = {600, 600}}, Red);
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition({0, 0, 100});
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &square, .position = {-20, 20, 100}, .size = Vec2(4), .color = Blue};
+  Draw();
+  sprite.quad.position = {20, -20, 100};
+  Draw();
+  const Bitmap part = picture;
+  renderer.Draw({100, 100});
+  Draw();  // A new size is drawn whole.
+  EXPECT_GT(std::ranges::count(part.pixels, Pixel{0, 0, 255, 255}), 100);
+  EXPECT_TRUE(part.pixels == picture.pixels);
+}
+
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {
   auto& label = AddRect(canvas, "Label", {.size = {600, 300}}).GetObject().AddComponent<Label>();
   label.text = "Merge two items of one kind to make a stronger one";
