@@ -105,12 +105,13 @@ Renderer::Renderer(const std::filesystem::path& share)
 }
 
 const RenderTarget& Renderer::Draw(PixelSize size) {
-  bool isNew = false;
+  bool isNew = !_isWhole;
   if (!_target || _target->Size() != size) {
     _target.emplace(size);
     _patches.emplace(_font, size);
     isNew = true;
   }
+  _isWhole = false;
   _figures = {};
   const int madeBefore = _patches->Made() + _models.MeshesMade();
   std::swap(_behind, _drawnBehind);
@@ -145,6 +146,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
                        !IncludeChanges(changes, _inFront, _drawnInFront, pixels);
   if (!isWhole && !changes) {
     _figures.isUnchanged = true;
+    _isWhole = true;
     return *_target;
   }
   std::optional<Rect> scissor;
@@ -166,6 +168,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
   glDisable(GL_SCISSOR_TEST);
   if (modelsChanged) _figures.modelTriangles = _models.Triangles();
+  _isWhole = true;
   return *_target;
 }
 

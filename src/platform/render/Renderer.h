@@ -37,6 +37,7 @@ class Renderer {
   DrawList _inFront;
   DrawList _drawnBehind;  // Of the picture that is kept.
   DrawList _drawnInFront;
+  bool _isWhole = false;  // The target holds the picture of the drawn lists.
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   FrameFigures _figures;
