@@ -46,8 +46,24 @@ Reach ReachOf(const Bitmap& bitmap) {
   return reach;
 }
 
+// A hole too small to be worth cutting out counts as none.
+float HoleOf(const Bitmap& bitmap) {
+  constexpr float SmallestHole = 0.3f;
+  const Vec2 texel = 2.0f / Vec2(bitmap.size);
+  float hole = 1;
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      const Vec2 center((static_cast<float>(x) + 0.5f) * texel.x - 1, 1 - (static_cast<float>(y) + 0.5f) * texel.y);
+      hole = std::min(hole, glm::length(center) - glm::length(texel) * 1.5f);
+    }
+  }
+  return hole >= SmallestHole ? hole : 0;
+}
+
 Patch MakePatch(Rect bounds, Rect source, const Bitmap& bitmap) {
   Patch patch{bounds, source, ReachOf(bitmap)};
+  patch.hole = HoleOf(bitmap);
   const Rect place{Vec2(-1), Vec2(1)};
   Polygon kept(place, source);
   kept.KeepWithin(place, patch.reach);

@@ -20,6 +20,8 @@ struct Patch {
   Rect source;  // Texture coordinates of the corners `bounds.min` and `bounds.max`.
   Reach reach{1, 1, 1, 1, 1, 1, 1, 1};
   float emptyShare = 0;  // Of its rectangle, that lies beyond its reach.
+  // Within this distance of its centre all is transparent, as in a ring. In the units of `reach`.
+  float hole = 0;
 
   Vec2 SourceAt(Vec2 point) const { return source.min + (point - bounds.min) / bounds.Size() * source.Size(); }
 };

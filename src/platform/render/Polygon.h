@@ -32,6 +32,7 @@ class Polygon {
                   {{place.min.x, place.max.y}, {source.min.x, source.max.y}}}} {}
 
   std::span<Corner> Corners() { return {_corners.data(), _count}; }
+  std::span<const Corner> Corners() const { return {_corners.data(), _count}; }
 
   void Keep(HalfPlane side);
   void Keep(Rect area);

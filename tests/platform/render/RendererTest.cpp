@@ -189,6 +189,19 @@ TEST_F(RendererTest, ALargeRoundSpriteLosesItsEmptyCornersAndASmallOneKeepsItsTw
   EXPECT_EQ(renderer.Figures().flatTriangles, 2);
 }
 
+TEST_F(RendererTest, ALargeRingIsDrawnAroundItsHole) {
+  const Sprite ring = Drawing(R"(<circle cx="50" cy="50" r="40" fill="none" stroke="#fff" stroke-width="8"/>)");
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &ring, .position = {0, 0, 100}, .size = Vec2(40), .color = Red};
+  Draw();
+  EXPECT_GT(renderer.Figures().flatTriangles, 16);
+  EXPECT_EQ(At(0, 0), 0);
+  const double cover = renderer.Overdraw();
+  sprite.quad.sprite = &square;
+  Draw();
+  EXPECT_NEAR(cover / renderer.Overdraw(), 0.3, 0.05);  // The octagon about it, less the one inside it.
+}
+
 TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
   AddImage(canvas, {.size = {600, 600}}, Red);
   auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
