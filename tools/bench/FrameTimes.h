@@ -17,6 +17,13 @@ class FrameTimes {
     return _seconds.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 
+  // In seconds. Needs a frame.
+  double Mean() const {
+    double sum = 0;
+    for (const double seconds : _seconds) sum += seconds;
+    return sum / static_cast<double>(_seconds.size());
+  }
+
   // The milliseconds within which that share of the frames was done; 1 gives the worst. Needs a frame.
   double Percentile(double share) {
     std::ranges::sort(_seconds);

@@ -3,6 +3,7 @@
 #include "game/board/SpinButtonHoldController.h"
 #include "game/data/GamePlaySaveData.h"
 #include "game/data/PreferenceKeys.h"
+#include "playtest/players/Player.h"
 
 namespace bench {
 namespace {
@@ -41,7 +42,9 @@ void Await(Rig& rig, const std::function<bool()>& condition) {
 
 }  // namespace
 
-HeavyBattle::HeavyBattle(int enemyCount, ItemTypeEnum weapon) : _enemies(Crowd(enemyCount)) {
+HeavyBattle::HeavyBattle(int enemyCount, ItemTypeEnum weapon) : HeavyBattle(enemyCount, FullMachine(weapon)) {}
+
+HeavyBattle::HeavyBattle(int enemyCount, const GamePlaySaveData& machine) : _enemies(Crowd(enemyCount)) {
   StageData wave;
   for (const EnemyScriptable& enemy : _enemies) wave.enemies.push_back({&enemy, 1});
   _chapter.levels.assign(Level, {{wave}});
@@ -50,7 +53,11 @@ HeavyBattle::HeavyBattle(int enemyCount, ItemTypeEnum weapon) : _enemies(Crowd(e
     World::Current().Find<StageController>()->data = {&_chapter, &_chapter};
   };
   SkipToLevel(_rig, Level);
-  _rig.preferences->Write(PreferenceKeys::SavedRun, FullMachine(weapon).ToJson());
+  GamePlaySaveData run = machine;
+  run.playerHealth = RunLimits::WallHealth;
+  run.currentStage = 0;
+  run.itemsOnSpawner.clear();
+  _rig.preferences->Write(PreferenceKeys::SavedRun, run.ToJson());
   _rig.Start();
 }
 
@@ -72,6 +79,22 @@ void HeavyBattle::Step() {
   _rig.Step();
   _rig.devices.audio.played.clear();
   _rig.devices.haptics.impacts.clear();
+}
+
+GamePlaySaveData LateMachine(int level) {
+  Rig rig;
+  SkipToLevel(rig, level);
+  rig.Start();
+  const GameView& game = GameView::Current();
+  const int waves = game.stage->WaveCount();
+  const auto player = MakePlayer("skilled", rig);
+  // Play saves the run and then sends the wave.
+  const bool reached = player->PlayUntil([&] { return game.stage->stage == waves; }, 1200);
+  const std::string saved = rig.preferences->GetString(PreferenceKeys::SavedRun);
+  std::optional<GamePlaySaveData> run;
+  if (reached) run = GamePlaySaveData::FromJson(saved, Load<ItemsScriptable>(ItemsScriptable::Path));
+  if (!run) throw std::runtime_error("The skilled player does not reach the last wave");
+  return *run;
 }
 
 }  // namespace bench

@@ -1,7 +1,9 @@
 // The hardest battle that the game scene can be asked to show: a full machine of one weapon, so that every spin pays
-// two five-item jackpots, against a crowd that neither dies out nor fells the wall.
+// two five-item jackpots, against a crowd that neither dies out nor fells the wall. Or the same crowd against the
+// machine that a good player has built by the last wave of a late level.
 #pragma once
 
+#include "game/data/GamePlaySaveData.h"
 #include "playtest/GameView.h"
 
 namespace bench {
@@ -12,6 +14,7 @@ class HeavyBattle {
 
   // Starts the app. No frame of the game scene has run yet.
   explicit HeavyBattle(int enemyCount = UsualEnemyCount, game::ItemTypeEnum weapon = game::ItemTypeEnum::Dynamite);
+  HeavyBattle(int enemyCount, const game::GamePlaySaveData& machine);
 
   playtest::Rig& GetRig() { return _rig; }
 
@@ -27,5 +30,9 @@ class HeavyBattle {
   game::LevelDataScriptable _chapter;
   playtest::Rig _rig;
 };
+
+// The machine, with its upgrades, as the skilled player takes it into the last wave of that level. Plays the level to
+// find it, which takes a second or so.
+game::GamePlaySaveData LateMachine(int level);
 
 }  // namespace bench

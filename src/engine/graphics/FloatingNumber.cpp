@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
 
 #include "engine/graphics/CosmeticRandom.h"
 
@@ -12,30 +15,71 @@ namespace {
 constexpr float PoppedAt = 0.1f;
 constexpr float SettledAt = 0.28f;
 constexpr float FadesFrom = 0.7f;
+constexpr float TakesInUntil = 0.3f;  // A hit on its spot until then is added to it.
 
 constexpr float FirstScale = 0.5f;
 constexpr float PoppedScale = 1.35f;
 constexpr float WidestDrift = 0.3f;  // Sideways, against its rise.
 
-// Numbers that start together rise to different lines, or two would read as one.
+// Numbers that start on one spot one after another rise to different lines, or two would read as one.
 constexpr int Lines = 4;
 constexpr float LineSpacing = 1.3f;  // In font sizes, as is the next.
-constexpr float CrowdingDistance = 2;
+constexpr float SpotSize = 2;
 
 }  // namespace
 
+// The world's numbers by the spot where they started, and in the order in which they were shown.
+struct FloatingNumber::Crowd {
+  struct Spot {
+    Ref<FloatingNumber> latest;
+    int shown = 0;
+  };
+
+  std::unordered_map<std::uint64_t, Spot> spots;
+  std::deque<Ref<FloatingNumber>> latest;  // The last MostShown.
+
+  Spot& SpotAt(Vec3 position, float fontSize) {
+    const glm::ivec3 cell(glm::floor(position / (SpotSize * fontSize)));
+    constexpr std::uint64_t Mask = (1U << 21U) - 1;
+    const auto part = [](int coordinate) { return static_cast<std::uint64_t>(coordinate) & Mask; };
+    return spots[part(cell.x) | part(cell.y) << 21U | part(cell.z) << 42U];
+  }
+};
+
 void FloatingNumber::Show(Vec3 position, float value) {
-  const auto neighbours = std::ranges::count_if(AllLive(), [&](const FloatingNumber* other) {
-    return !other->_text.empty() && other->Opacity() == 1 &&
-           glm::distance(other->_origin, position) < CrowdingDistance * fontSize;
-  });
+  Crowd& crowd = World::Current().Get<Crowd>();
+  Crowd::Spot& spot = crowd.SpotAt(position, fontSize);
+  if (FloatingNumber* other = spot.latest.Get(); other != nullptr && other != this && other->CanTakeIn(*this)) {
+    other->_value += value;
+    other->_text = std::to_string(std::lround(other->_value));
+    _text.clear();
+    GetObject().Destroy();
+    return;
+  }
+
+  _value = value;
   _text = std::to_string(std::lround(value));
   _origin = position;
   _drift = Vec3(CosmeticRandom().Range(-WidestDrift, WidestDrift), 1, 0) * rise;
-  _drift.y += static_cast<float>(neighbours % Lines) * LineSpacing * fontSize;
+  _drift.y += static_cast<float>(spot.shown++ % Lines) * LineSpacing * fontSize;
   _age = 0;
+  _end = lifetime;
   GetTransform().SetPosition(position);
+  spot.latest = this;
+
+  crowd.latest.emplace_back(this);
+  if (crowd.latest.size() > MostShown) {
+    if (FloatingNumber* oldest = crowd.latest.front().Get()) oldest->FadeEarly();
+    crowd.latest.pop_front();
+  }
 }
+
+bool FloatingNumber::CanTakeIn(const FloatingNumber& other) const {
+  return !_text.empty() && _age < TakesInUntil * lifetime && color == other.color && fontSize == other.fontSize &&
+         lifetime == other.lifetime;
+}
+
+void FloatingNumber::FadeEarly() { _end = std::min(_end, _age + (1 - FadesFrom) * lifetime); }
 
 float FloatingNumber::Scale() const {
   const float progress = _age / lifetime;
@@ -43,14 +87,16 @@ float FloatingNumber::Scale() const {
   return Lerp(PoppedScale, 1.0f, std::min((progress - PoppedAt) / (SettledAt - PoppedAt), 1.0f));
 }
 
-float FloatingNumber::Opacity() const { return std::clamp((1 - _age / lifetime) / (1 - FadesFrom), 0.0f, 1.0f); }
+float FloatingNumber::Opacity() const {
+  return std::clamp((std::min(lifetime, _end) - _age) / ((1 - FadesFrom) * lifetime), 0.0f, 1.0f);
+}
 
 void FloatingNumber::OnSimulate(float dt) {
   if (_text.empty()) return;
   _age = std::min(_age + dt, lifetime);
   const float left = 1 - _age / lifetime;
   GetTransform().SetPosition(_origin + _drift * (1 - left * left * left));
-  if (_age >= lifetime) GetObject().Destroy();
+  if (_age >= std::min(lifetime, _end)) GetObject().Destroy();
 }
 
 }  // namespace engine

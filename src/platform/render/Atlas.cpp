@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/render/Polygon.h"
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,60 @@ Bitmap WithGutter(const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+Reach ReachOf(const Bitmap& bitmap) {
+  constexpr float Diagonal = 0.70710678f;
+  constexpr std::array<Vec2, 8> Directions{Vec2(1, 0),  Vec2(Diagonal),  Vec2(0, 1),  Vec2(-Diagonal, Diagonal),
+                                           Vec2(-1, 0), Vec2(-Diagonal), Vec2(0, -1), Vec2(Diagonal, -Diagonal)};
+  // A texel is read up to one texel away from its centre.
+  const Vec2 texel = 2.0f / Vec2(bitmap.size);
+  Reach reach;
+  reach.fill(-2);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      const Vec2 center((static_cast<float>(x) + 0.5f) * texel.x - 1, 1 - (static_cast<float>(y) + 0.5f) * texel.y);
+      for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const Vec2 direction = Directions[i];
+        const float far = glm::dot(center, direction) + glm::dot(glm::abs(direction), texel);
+        reach[i] = std::max(reach[i], far);
+      }
+    }
+  }
+  return reach;
+}
+
+// A hole too small to be worth cutting out counts as none.
+float HoleOf(const Bitmap& bitmap) {
+  constexpr float SmallestHole = 0.3f;
+  const Vec2 texel = 2.0f / Vec2(bitmap.size);
+  float hole = 1;
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      const Vec2 center((static_cast<float>(x) + 0.5f) * texel.x - 1, 1 - (static_cast<float>(y) + 0.5f) * texel.y);
+      hole = std::min(hole, glm::length(center) - glm::length(texel) * 1.5f);
+    }
+  }
+  return hole >= SmallestHole ? hole : 0;
+}
+
+Patch MakePatch(Rect bounds, Rect source, const Bitmap& bitmap) {
+  Patch patch{bounds, source, ReachOf(bitmap)};
+  patch.hole = HoleOf(bitmap);
+  const Rect place{Vec2(-1), Vec2(1)};
+  Polygon kept(place, source);
+  kept.KeepWithin(place, patch.reach);
+  float twiceArea = 0;
+  const std::span<Polygon::Corner> corners = kept.Corners();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 from = corners[i].position;
+    const Vec2 to = corners[(i + 1) % corners.size()].position;
+    twiceArea += from.x * to.y - to.x * from.y;
+  }
+  patch.emptyShare = std::clamp(1 - std::abs(twiceArea) / 8, 0.0f, 1.0f);
+  return patch;
+}
 
 Atlas::Atlas(int side) {
   GLint largest = 0;

@@ -1,6 +1,7 @@
 // The one texture that holds every sprite and glyph in use, so that they can all share a draw call.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -9,13 +10,32 @@
 
 namespace platform {
 
+// How far a picture's visible pixels reach from its centre in eight directions, a turn of 45 degrees apart from +x,
+// where its sides are at -1 and 1. Beyond that, a fragment would only blend in nothing.
+using Reach = std::array<float, 8>;
+
 // A picture in the atlas, and where it goes in the units of its sprite or glyph.
 struct Patch {
   Rect bounds;
   Rect source;  // Texture coordinates of the corners `bounds.min` and `bounds.max`.
+  Reach reach{1, 1, 1, 1, 1, 1, 1, 1};
+  float emptyShare = 0;  // Of its rectangle, that lies beyond its reach.
+  // Within this distance of its centre all is transparent, as in a ring. In the units of `reach`.
+  float hole = 0;
 
   Vec2 SourceAt(Vec2 point) const { return source.min + (point - bounds.min) / bounds.Size() * source.Size(); }
 };
+
+// Of the pixels that are not wholly transparent, with room for the filtering of the texture.
+Reach ReachOf(const Bitmap& bitmap);
+Patch MakePatch(Rect bounds, Rect source, const Bitmap& bitmap);
+
+// Whether a patch that covers that many pixels is better drawn with its empty corners cut away. That takes up to four
+// more triangles, which a software driver sets up on one thread, while it fills pixels on all of them.
+inline bool IsWorthTrimming(const Patch& patch, float pixels) {
+  constexpr float LeastSaving = 1000;  // Pixels.
+  return pixels * patch.emptyShare >= LeastSaving;
+}
 
 class Atlas {
  public:

@@ -86,7 +86,11 @@ class BranchPainter {
     }
     brush.placement = {{Vec2(up.y, -up.x), up}, Vec2(_root.WorldToLocal(quad.position))};
     brush.greyed = false;
-    brush.Fill(Polygon({-size / 2.0f, size / 2.0f}, patch->source), quad.color, quad.additive);
+    const Rect place{-size / 2.0f, size / 2.0f};
+    Polygon polygon(place, patch->source);
+    const Vec2 pixels = glm::abs(size) * brush.PixelsPerUnit();
+    if (IsWorthTrimming(*patch, pixels.x * pixels.y)) polygon.KeepWithin(place, patch->reach);
+    brush.Fill(polygon, quad.color, quad.additive);
   }
 
   const Transform& _root;

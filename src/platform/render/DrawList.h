@@ -12,6 +12,8 @@ struct FlatVertex {
   Vec4 position;  // In clip space.
   Vec2 source;    // In the atlas.
   Vec4 color;     // As Premultiplied gives it.
+
+  bool operator==(const FlatVertex&) const = default;
 };
 
 // Light that only adds is colour with no alpha, so both kinds of blending share a draw call.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Polygon.h"
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,10 @@ using namespace engine;
 constexpr float GroundDepth = 2 * View::FarClip;
 // In world units, the most that a standing quad is brought forward so that the ground does not cut it.
 constexpr float LongestLift = 8;
+// The area of an octagon of radius 1 over that of the square of side 2, and the fewest pixels saved by cutting a hole
+// out of a sprite, which takes some twenty more triangles.
+constexpr float HoleShare = 0.7071f;
+constexpr float LeastHole = 4000;
 
 // The quad's own right and up, in view space, one unit long.
 std::pair<Vec3, Vec3> AxesOf(const Quad& quad, const View& view) {
@@ -49,7 +55,8 @@ void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCan
 
 void EffectPainter::PaintBeyond(float depth, DrawList& list) {
   for (; _painted < _turns.size() && _turns[_painted].depth > depth; ++_painted) {
-    list.AddConvex(_sheets[_turns[_painted].sheet]);
+    const Sheet& sheet = _sheets[_turns[_painted].sheet];
+    list.AddConvex({sheet.corners.data(), sheet.count});
   }
 }
 
@@ -67,12 +74,41 @@ void EffectPainter::AddQuad(const Quad& quad, const View& view, PatchCache& patc
   const float nearer = stands ? 1 - std::min(radius, LongestLift) / std::max(center.z, 2 * LongestLift) : 1;
   const std::pair<Vec3, Vec3> axes = AxesOf(quad, view);
   const Vec4 color = Premultiplied(quad.color, quad.additive);
-  const auto corner = [&](float x, float y) {
-    const Vec3 point = center + axes.first * (x * half.x) + axes.second * (y * half.y);
-    const Vec2 source = patch->source.Center() + patch->source.Size() * Vec2(x, y) / 2.0f;
-    return FlatVertex{view.viewToClip * Vec4(point * nearer, 1), source, color};
+  // In the quad's own units, with its sides at -1 and 1.
+  const Rect place{Vec2(-1), Vec2(1)};
+  Polygon polygon(place, patch->source);
+  const float pixelsPerUnit = view.PixelsPerUnit(center.z);
+  const float pixels = 4 * std::abs(half.x * half.y) * pixelsPerUnit * pixelsPerUnit;
+  const float depth = stands ? center.z : GroundDepth;
+  const auto sheetOf = [&](const Polygon& shape) {
+    Sheet sheet;
+    for (const Polygon::Corner& corner : shape.Corners()) {
+      if (sheet.count == sheet.corners.size()) break;
+      const Vec2 at = corner.position;
+      const Vec3 point = center + axes.first * (at.x * half.x) + axes.second * (at.y * half.y);
+      sheet.corners[sheet.count++] = FlatVertex{view.viewToClip * Vec4(point * nearer, 1), corner.source, color};
+    }
+    return sheet;
   };
-  Add({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, stands ? center.z : GroundDepth);
+  if (IsWorthTrimming(*patch, pixels)) polygon.KeepWithin(place, patch->reach);
+  const float holeShare = HoleShare * patch->hole * patch->hole;
+  if (patch->hole == 0 || pixels * holeShare < LeastHole) {
+    Add(sheetOf(polygon), depth);
+    return;
+  }
+  // Around the hole, eight pieces, each beyond one side of an octagon inside it.
+  for (int side = 0; side < 8; ++side) {
+    const float from = glm::radians(45.0f * static_cast<float>(side));
+    const float to = glm::radians(45.0f * static_cast<float>(side + 1));
+    const Vec2 first(std::cos(from), std::sin(from));
+    const Vec2 last(std::cos(to), std::sin(to));
+    const Vec2 outwards = Normalized(first + last);
+    Polygon piece = polygon;
+    piece.Keep(HalfPlane{{first.y, -first.x}, 0});
+    piece.Keep(HalfPlane{{-last.y, last.x}, 0});
+    piece.Keep(HalfPlane{-outwards, -patch->hole * glm::dot(first, outwards)});
+    if (piece.Corners().size() >= 3) Add(sheetOf(piece), depth);
+  }
 }
 
 void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, PatchCache& patches) {
@@ -96,7 +132,7 @@ void EffectPainter::AddTrail(const TrailRenderer& trail, const View& view, Patch
     const std::array edge{
         FlatVertex{view.viewToClip * Vec4(center - across, 1), {sourceX, patch->source.min.y}, color},
         FlatVertex{view.viewToClip * Vec4(center + across, 1), {sourceX, patch->source.max.y}, color}};
-    if (isJoined && center.z > View::NearClip) Add({previous[0], edge[0], edge[1], previous[1]}, center.z);
+    if (isJoined && center.z > View::NearClip) Add({{previous[0], edge[0], edge[1], previous[1]}, 4}, center.z);
     previous = edge;
   }
 }

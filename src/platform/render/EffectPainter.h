@@ -22,7 +22,11 @@ class EffectPainter {
   void PaintBeyond(float depth, DrawList& list);
 
  private:
-  using Sheet = std::array<FlatVertex, 4>;
+  // Convex, of at most eight corners.
+  struct Sheet {
+    std::array<FlatVertex, 8> corners;
+    std::size_t count = 0;
+  };
 
   struct Turn {
     float depth;

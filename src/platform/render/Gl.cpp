@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -59,5 +60,7 @@ void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t of
   const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
   glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), pointer);
 }
+
+void AskForThreadedDriver() { setenv("mesa_glthread", "true", 0); }
 
 }  // namespace platform

@@ -51,4 +51,8 @@ void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint fil
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 
+// Before the first context is made. A software driver then poses and sets up triangles on a thread of its own, while
+// the game goes on with its frame. The MESA_GLTHREAD variable, if set, still decides.
+void AskForThreadedDriver();
+
 }  // namespace platform

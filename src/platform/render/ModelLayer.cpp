@@ -39,29 +39,41 @@ ModelLayer::ModelLayer(const std::filesystem::path& shaders)
   glUniform1i(_shrink.Uniform("depths"), 1);
 }
 
-int ModelLayer::Draw(const View& view, Color background, float canvasDepth) {
+bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) {
+  bool isNew = false;
   if (const PixelSize size(view.pixels * Oversampling); !_picture || _picture->Size() != size) {
     _picture.emplace(size);
     _scenery.emplace(size);
     _sceneryState.reset();
+    isNew = true;
   }
 
-  SceneryState scenery{view.viewToClip * view.worldToView, background.WithAlpha(0), canvasDepth};
-  ModelBatches actors;
+  _nextScenery = SceneryState{view.viewToClip * view.worldToView, background.WithAlpha(0), canvasDepth};
+  std::swap(_actors, _drawnActors);
+  _actors.clear();
+  const std::optional<Rect> drawnFrontArea = _frontArea;
   _frontArea.reset();
   for (const MeshRenderer* renderer : NearestFirst(view)) {
-    const std::optional<Ball> ball = _pass.Add(*renderer, view, renderer->isScenery ? scenery.models : actors);
+    const std::optional<Ball> ball = _pass.Add(*renderer, view, renderer->isScenery ? _nextScenery.models : _actors);
     if (ball && !renderer->isScenery && ball->center.z - ball->radius < canvasDepth) Include(_frontArea, view, *ball);
   }
+  const bool sameFront =
+      _frontArea.has_value() == drawnFrontArea.has_value() &&
+      (!_frontArea || (_frontArea->min == drawnFrontArea->min && _frontArea->max == drawnFrontArea->max));
+  return isNew || _nextScenery != _sceneryState || _actors != _drawnActors || !sameFront;
+}
 
+int ModelLayer::Draw(const View& view) {
   int drawCalls = 0;
-  if (scenery != _sceneryState) {
-    _scenery->Begin(scenery.background);
-    drawCalls += _pass.Draw(scenery.models, view, canvasDepth);
-    _sceneryState = std::move(scenery);
+  _triangles = 0;
+  const float canvasDepth = _nextScenery.canvasDepth;
+  if (_nextScenery != _sceneryState) {
+    _scenery->Begin(_nextScenery.background);
+    drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _triangles);
+    _sceneryState = std::move(_nextScenery);
   }
   _picture->Begin(*_scenery);
-  return drawCalls + _pass.Draw(actors, view, canvasDepth);
+  return drawCalls + _pass.Draw(_actors, view, canvasDepth, _triangles);
 }
 
 int ModelLayer::PaintAll() const {
@@ -73,17 +85,29 @@ int ModelLayer::PaintAll() const {
   return 1;
 }
 
-int ModelLayer::PaintWhatIsInFront() const {
+int ModelLayer::PaintWhatIsInFront(const std::optional<Rect>& scissor) const {
   if (!_frontArea) return 0;
-  const glm::ivec2 corner(_frontArea->min);
-  const glm::ivec2 size(_frontArea->Size() + 2.0f);
+  Vec2 low = glm::floor(_frontArea->min);
+  Vec2 high = glm::floor(_frontArea->min) + glm::floor(_frontArea->Size() + 2.0f);
+  if (scissor) {
+    low = glm::max(low, scissor->min);
+    high = glm::min(high, scissor->max);
+  }
+  if (high.x <= low.x || high.y <= low.y) return 0;
+  const glm::ivec2 corner(low);
+  const glm::ivec2 size(high - low);
   glScissor(corner.x, corner.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   Shrink(true);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  if (scissor) {
+    glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
+              static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   return 1;
 }
 

@@ -14,11 +14,18 @@ class ModelLayer {
  public:
   explicit ModelLayer(const std::filesystem::path& shaders);
 
-  // Each returns the number of draw calls. What is nearer than `canvasDepth` counts as in front.
-  int Draw(const View& view, Color background, float canvasDepth);
+  // Poses the models, with no GL. What is nearer than `canvasDepth` counts as in front. Returns whether the picture
+  // would differ from the last one drawn.
+  bool Prepare(const View& view, Color background, float canvasDepth);
+  // Draws what was prepared. Each returns the number of draw calls.
+  int Draw(const View& view);
   // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
   int PaintAll() const;
-  int PaintWhatIsInFront() const;
+  // Within `scissor`, if it is given; it is left as it was.
+  int PaintWhatIsInFront(const std::optional<Rect>& scissor = {}) const;
+  // Of the last Draw.
+  int Triangles() const { return _triangles; }
+  int MeshesMade() const { return _pass.MeshesMade(); }
 
  private:
   // All that the picture of the scenery depends on.
@@ -37,10 +44,14 @@ class ModelLayer {
   GlProgram _shrink;
   GLint _onlyInFront;
   GlVertexArray _noVertices;
-  std::optional<RenderTarget> _scenery;  // Kept while the camera rests.
-  std::optional<SceneryState> _sceneryState;
+  std::optional<RenderTarget> _scenery;       // Kept while the camera rests.
+  std::optional<SceneryState> _sceneryState;  // Of the picture that is kept.
+  SceneryState _nextScenery;
+  ModelBatches _actors;
+  ModelBatches _drawnActors;             // Those before them.
   std::optional<RenderTarget> _picture;  // Its alpha is 1 where a model is in front, and elsewhere 0.
   std::optional<Rect> _frontArea;        // In the view's pixels.
+  int _triangles = 0;
 };
 
 }  // namespace platform

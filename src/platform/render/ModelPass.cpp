@@ -80,7 +80,7 @@ void ModelPass::Upload(const ModelBatches& batches) const {
   }
 }
 
-int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth) const {
+int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, int& triangles) const {
   Upload(batches);
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
@@ -94,7 +94,9 @@ int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasD
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
     glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
-    unflushed += batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    const int drawn = batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    triangles += drawn;
+    unflushed += drawn;
     if (unflushed >= TrianglesPerFlush || &batch == &batches.back()) {
       glFlush();
       unflushed = 0;

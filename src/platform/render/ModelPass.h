@@ -35,8 +35,11 @@ class ModelPass {
 
   // If the model is in sight, poses it into `batches` and gives a ball around it.
   std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches);
-  // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls.
-  int Draw(const ModelBatches& batches, const View& view, float canvasDepth) const;
+  // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls,
+  // and adds the triangles to `triangles`.
+  int Draw(const ModelBatches& batches, const View& view, float canvasDepth, int& triangles) const;
+  // Models met for the first time, ever.
+  int MeshesMade() const { return static_cast<int>(_meshes.size()); }
 
  private:
   void Upload(const ModelBatches& batches) const;

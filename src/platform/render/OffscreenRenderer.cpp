@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -10,7 +11,9 @@ namespace platform {
 // The display is shared by all threads, and so is left open for the process.
 class OffscreenRenderer::Context {
  public:
-  Context() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+  Context()
+      : _display((AskForThreadedDriver(),
+                  eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))) {
     static constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (eglInitialize(_display, nullptr, nullptr) == EGL_TRUE) {
       _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Version);
@@ -39,8 +42,12 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::Draw(PixelSize size) {
   _renderer->Draw(size);
   glFinish();
-  return _renderer->DrawCalls();
+  return _renderer->Figures().drawCalls;
 }
+
+const FrameFigures& OffscreenRenderer::Figures() const { return _renderer->Figures(); }
+
+double OffscreenRenderer::Overdraw() const { return _renderer->Overdraw(); }
 
 Bitmap OffscreenRenderer::Capture(PixelSize size) { return _renderer->Draw(size).Read(); }
 

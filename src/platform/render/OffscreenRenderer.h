@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/FrameFigures.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ class OffscreenRenderer {
   // Draws the current world and waits until that is done. Returns the number of draw calls.
   int Draw(PixelSize size);
   Bitmap Capture(PixelSize size);
+  // Of the last picture.
+  const FrameFigures& Figures() const;
+  double Overdraw() const;
 
  private:
   class Context;

@@ -32,9 +32,14 @@ const Patch* PatchCache::Find(const Key& key, const MakeEntry& makeEntry) {
   Entry& entry = place->second;
   if (isNew) {
     const auto evicted = _evicted.extract(key);
-    entry = evicted ? std::move(evicted.mapped()) : makeEntry();
+    if (evicted) {
+      entry = std::move(evicted.mapped());
+    } else {
+      entry = makeEntry();
+      ++_made;
+    }
     const std::optional<Rect> source = entry.bitmap.pixels.empty() ? std::nullopt : _atlas.Add(entry.bitmap);
-    entry.patch = source ? std::optional(Patch{entry.bounds, *source}) : std::nullopt;
+    entry.patch = source ? std::optional(MakePatch(entry.bounds, *source, entry.bitmap)) : std::nullopt;
   }
   return entry.patch ? &*entry.patch : nullptr;
 }

@@ -20,6 +20,8 @@ class PatchCache {
 
   const Font& GetFont() const { return _font; }
   const Atlas& GetAtlas() const { return _atlas; }
+  // Sprites and letters rasterised so far.
+  int Made() const { return _made; }
 
   // `scale` is the number of pixels that one of the sprite's units will cover.
   const Patch* OfSprite(const engine::Sprite& sprite, float scale, SpriteLook look = SpriteLook::Plain);
@@ -48,6 +50,7 @@ class PatchCache {
   Atlas _atlas;
   std::map<Key, Entry> _entries;
   std::map<Key, Entry> _evicted;  // Only during a refill.
+  int _made = 0;
 };
 
 }  // namespace platform

@@ -29,4 +29,18 @@ void Polygon::Keep(Rect area) {
   Keep(HalfPlane{{0, -1}, -area.min.y});
 }
 
+void Polygon::KeepWithin(Rect place, std::span<const float, 8> reach) {
+  constexpr float Diagonal = 0.70710678f;
+  constexpr std::array<Vec2, 8> Directions{Vec2(1, 0),  Vec2(Diagonal),  Vec2(0, 1),  Vec2(-Diagonal, Diagonal),
+                                           Vec2(-1, 0), Vec2(-Diagonal), Vec2(0, -1), Vec2(Diagonal, -Diagonal)};
+  const Vec2 center = place.Center();
+  const Vec2 half = place.Size() / 2.0f;
+  if (half.x == 0 || half.y == 0) return;
+  for (std::size_t i = 0; i < Directions.size(); ++i) {
+    // Within the place, a point p is at (p - center) / half.
+    const Vec2 normal = Directions[i] / half;
+    Keep(HalfPlane{normal, reach[i] + glm::dot(center, normal)});
+  }
+}
+
 }  // namespace platform

@@ -32,9 +32,12 @@ class Polygon {
                   {{place.min.x, place.max.y}, {source.min.x, source.max.y}}}} {}
 
   std::span<Corner> Corners() { return {_corners.data(), _count}; }
+  std::span<const Corner> Corners() const { return {_corners.data(), _count}; }
 
   void Keep(HalfPlane side);
   void Keep(Rect area);
+  // Cuts away what lies beyond a picture's reach (see Patch) when the picture covers `place`.
+  void KeepWithin(Rect place, std::span<const float, 8> reach);
 
  private:
   std::array<Corner, MostCorners> _corners;

@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/render/CanvasPainter.h"
 
 namespace platform {
@@ -18,8 +22,76 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
 }
 
+// Of the picture: what changes over a larger part of it is drawn whole.
+constexpr float LargestPart = 0.7f;
+
 float RearmostDepth(std::span<Canvas* const> screenCanvases) {
   return screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance();
+}
+
+// The share of the picture that a triangle covers. What lies behind the camera is not counted.
+double CoveredShare(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+  std::array<Vec2, 9> corners;
+  std::array<Vec2, 9> cut;
+  std::size_t count = 0;
+  for (const FlatVertex* vertex : {&a, &b, &c}) {
+    if (vertex->position.w <= 0) return 0;
+    corners[count++] = Vec2(vertex->position) / vertex->position.w;
+  }
+  // Cut by the four sides of the picture, |x| <= 1 and |y| <= 1.
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side / 2;
+    const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Vec2 from = corners[i];
+      const Vec2 to = corners[(i + 1) % count];
+      const float inFrom = 1 - sign * from[axis];
+      const float inTo = 1 - sign * to[axis];
+      if (inFrom >= 0) cut[kept++] = from;
+      if ((inFrom >= 0) != (inTo >= 0)) cut[kept++] = from + (to - from) * (inFrom / (inFrom - inTo));
+    }
+    corners = cut;
+    count = kept;
+  }
+  double twiceArea = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 from = corners[i];
+    const Vec2 to = corners[(i + 1) % count];
+    twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  return std::abs(twiceArea) / 8;  // The picture is 2 by 2.
+}
+
+// Grows `area` to hold the triangle, in the picture's pixels. Gives false for one that reaches behind the camera.
+bool Include(std::optional<Rect>& area, std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
+  for (const FlatVertex& vertex : triangle) {
+    if (vertex.position.w <= 0) return false;
+    const Vec2 point = (Vec2(vertex.position) / vertex.position.w * 0.5f + 0.5f) * pixels;
+    area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+  }
+  return true;
+}
+
+// Grows `area` to hold the triangles in which two lists differ, past those that they share at their start and end.
+// Gives false if that cannot be told.
+bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawList& before, Vec2 pixels) {
+  const std::span<const FlatVertex> a(now.vertices);
+  const std::span<const FlatVertex> b(before.vertices);
+  std::size_t start = 0;
+  const std::size_t shorter = std::min(a.size(), b.size());
+  while (start + 3 <= shorter && std::ranges::equal(a.subspan(start, 3), b.subspan(start, 3))) start += 3;
+  std::size_t end = 0;
+  while (start + end + 3 <= shorter &&
+         std::ranges::equal(a.subspan(a.size() - end - 3, 3), b.subspan(b.size() - end - 3, 3))) {
+    end += 3;
+  }
+  for (const std::span<const FlatVertex> list : {a, b}) {
+    for (std::size_t i = start; i + 3 <= list.size() - end; i += 3) {
+      if (!Include(area, list.subspan(i).first<3>(), pixels)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,31 +105,81 @@ Renderer::Renderer(const std::filesystem::path& share)
 }
 
 const RenderTarget& Renderer::Draw(PixelSize size) {
+  bool isNew = !_isWhole;
   if (!_target || _target->Size() != size) {
     _target.emplace(size);
     _patches.emplace(_font, size);
+    isNew = true;
   }
-  _drawCalls = 0;
+  _isWhole = false;
+  _figures = {};
+  const int madeBefore = _patches->Made() + _models.MeshesMade();
+  std::swap(_behind, _drawnBehind);
+  std::swap(_inFront, _drawnInFront);
   const Ref<Camera> camera = Camera::Main();
   if (!camera) {
+    _behind.vertices.clear();
+    _inFront.vertices.clear();
     _target->Begin(Color{0, 0, 0, 1});
     return *_target;
   }
 
   const View view(*camera, size);
   const std::vector<Canvas*> screenCanvases = Canvas::ScreenCanvases();
-  _drawCalls += _models.Draw(view, camera->backgroundColor, RearmostDepth(screenCanvases));
+  // Models that have changed are drawn at once: the driver fills them on its other threads while what is flat is
+  // set up on this one. Otherwise their picture is still the one that was drawn last.
+  const bool modelsChanged = _models.Prepare(view, camera->backgroundColor, RearmostDepth(screenCanvases)) || isNew;
+  if (modelsChanged) _figures.drawCalls += _models.Draw(view);
   PaintFlatThings(view, screenCanvases);
   if (_patches->GetAtlas().HasOverflowed()) {
     // Most of what is in it belongs to earlier screens.
     _patches->Refill([&] { PaintFlatThings(view, screenCanvases); });
+    isNew = true;
   }
+  _figures.firstUses = _patches->Made() + _models.MeshesMade() - madeBefore;
+  _figures.flatTriangles = static_cast<int>((_behind.vertices.size() + _inFront.vertices.size()) / 3);
+  // A still screen is drawn once, and where only a little of it moves, only that part is drawn again.
+  std::optional<Rect> changes;
+  const Vec2 pixels(size);
+  const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 ||
+                       !IncludeChanges(changes, _behind, _drawnBehind, pixels) ||
+                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels);
+  if (!isWhole && !changes) {
+    _figures.isUnchanged = true;
+    _isWhole = true;
+    return *_target;
+  }
+  std::optional<Rect> scissor;
+  if (!isWhole) {
+    const Rect padded{glm::max(glm::floor(changes->min) - 2.0f, Vec2(0)),
+                      glm::min(glm::ceil(changes->max) + 2.0f, pixels)};
+    if (padded.Size().x * padded.Size().y < LargestPart * pixels.x * pixels.y) scissor = padded;
+  }
+
   _target->Begin();
-  _drawCalls += _models.PaintAll();
-  _drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
-  _drawCalls += _models.PaintWhatIsInFront();
-  _drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+  if (scissor) {
+    glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
+              static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
+    glEnable(GL_SCISSOR_TEST);
+  }
+  _figures.drawCalls += _models.PaintAll();
+  _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
+  _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
+  _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+  glDisable(GL_SCISSOR_TEST);
+  if (modelsChanged) _figures.modelTriangles = _models.Triangles();
+  _isWhole = true;
   return *_target;
+}
+
+double Renderer::Overdraw() const {
+  double share = 0;
+  for (const DrawList* list : {&_behind, &_inFront}) {
+    const std::vector<FlatVertex>& vertices = list->vertices;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+      share += CoveredShare(vertices[i], vertices[i + 1], vertices[i + 2]);
+  }
+  return share;
 }
 
 // A canvas hides all that is painted before it. Quads and trails are hidden by models too, through the depth test.

@@ -6,6 +6,7 @@
 
 #include "platform/render/EffectPainter.h"
 #include "platform/render/FlatPass.h"
+#include "platform/render/FrameFigures.h"
 #include "platform/render/ModelLayer.h"
 #include "platform/render/RenderTarget.h"
 
@@ -21,7 +22,9 @@ class Renderer {
   // The picture is valid until the next call.
   const RenderTarget& Draw(PixelSize size);
   // Of the last picture.
-  int DrawCalls() const { return _drawCalls; }
+  const FrameFigures& Figures() const { return _figures; }
+  // How many times the flat things of the last picture cover it, on average. Takes a while to work out.
+  double Overdraw() const;
 
  private:
   void PaintFlatThings(const View& view, std::span<engine::Canvas* const> screenCanvases);
@@ -32,9 +35,12 @@ class Renderer {
   EffectPainter _effects;
   DrawList _behind;  // As far as the rearmost screen canvas, with that canvas.
   DrawList _inFront;
+  DrawList _drawnBehind;  // Of the picture that is kept.
+  DrawList _drawnInFront;
+  bool _isWhole = false;  // The target holds the picture of the drawn lists.
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
-  int _drawCalls = 0;
+  FrameFigures _figures;
 };
 
 }  // namespace platform

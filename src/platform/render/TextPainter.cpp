@@ -26,7 +26,11 @@ void PaintLetters(const Brush& brush, const TextLayout& layout, Rect rect, TextA
     pen.x = rect.min.x + (rect.Size().x - line.width * em) * side;
     for (const char32_t letter : line.letters) {
       if (const Patch* glyph = patches.OfGlyph(letter, pixelsPerEm, outlined)) {
-        brush.Fill(Polygon({pen + glyph->bounds.min * em, pen + glyph->bounds.max * em}, glyph->source), color);
+        const Rect place{pen + glyph->bounds.min * em, pen + glyph->bounds.max * em};
+        Polygon polygon(place, glyph->source);
+        const Vec2 pixels = place.Size() * scale;
+        if (IsWorthTrimming(*glyph, pixels.x * pixels.y)) polygon.KeepWithin(place, glyph->reach);
+        brush.Fill(polygon, color);
       }
       pen.x += font.Advance(letter) * em;
     }

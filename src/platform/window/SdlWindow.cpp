@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ void KeepDriverLoaded() {
 SdlWindow::Video::Video() {
   // Outside a desktop there is no message bus, and the attempt to start one takes time and leaks.
   if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  AskForThreadedDriver();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -87,6 +89,7 @@ void SdlWindow::Show(const engine::Sprite& icon) {
 void SdlWindow::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) _wasClosed = true;
+    if (event.type == SDL_WINDOWEVENT) _mustPresent = true;
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
@@ -95,8 +98,12 @@ void SdlWindow::HandleEvents() {
 
 void SdlWindow::Present(Renderer& renderer) {
   const Viewport viewport = CurrentViewport();
-  renderer.Draw(viewport.size).CopyToWindow(viewport.corner);
+  const RenderTarget& picture = renderer.Draw(viewport.size);
+  if (renderer.Figures().isUnchanged && !_mustPresent && viewport.window == _presentedWindow) return;
+  picture.CopyToWindow(viewport.corner);
   SDL_GL_SwapWindow(_window.get());
+  _mustPresent = false;
+  _presentedWindow = viewport.window;
 }
 
 bool SdlWindow::IsMinimized() const {

@@ -21,7 +21,7 @@ class SdlWindow final : public engine::Display {
   void Show(const engine::Sprite& icon);
   // Passes input on to the current world.
   void HandleEvents();
-  // Draws the current world.
+  // Draws the current world. A picture like the last one is not shown again, unless the window asks for it.
   void Present(Renderer& renderer);
 
   bool WasClosed() const { return _wasClosed; }
@@ -50,6 +50,8 @@ class SdlWindow final : public engine::Display {
   PointerInput _input;
   int _targetFrameRate = 60;
   bool _wasClosed = false;
+  bool _mustPresent = true;  // The window has been shown, moved, resized or uncovered since the last picture.
+  PixelSize _presentedWindow{0};
 };
 
 }  // namespace platform

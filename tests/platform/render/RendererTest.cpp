@@ -149,7 +149,11 @@ TEST_F(RendererTest, SceneryIsDrawnAgainOnlyWhenItsPictureChanges) {
   model.model = &cube;
   model.isScenery = true;
   model.GetTransform().SetPosition({0, 0, 100});
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &square, .position = {0, 20, 100}, .size = Vec2(6), .color = Blue};
   const int firstCalls = renderer.Draw(Size);
+  EXPECT_EQ(renderer.Draw(Size), 0);  // Nothing has changed, so the whole picture is kept.
+  sprite.quad.color = Red;
   EXPECT_EQ(renderer.Draw(Size), firstCalls - 1);
   Draw();
   EXPECT_NE(At(0, 0), 0);
@@ -163,6 +167,56 @@ TEST_F(RendererTest, SceneryIsDrawnAgainOnlyWhenItsPictureChanges) {
   model.SetEnabled(false);
   Draw();
   EXPECT_EQ(At(0, 0), 0);
+}
+
+TEST_F(RendererTest, ALargeRoundSpriteLosesItsEmptyCornersAndASmallOneKeepsItsTwoTriangles) {
+  const Sprite disc = Drawing(R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)");
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &disc, .position = {0, 0, 100}, .size = Vec2(40), .color = Red};
+  Draw();
+  EXPECT_EQ(renderer.Figures().flatTriangles, 6);
+  EXPECT_EQ(At(0, 0), 0xFF0000);
+  const double discCover = renderer.Overdraw();
+
+  sprite.quad.sprite = &square;
+  Draw();
+  EXPECT_EQ(renderer.Figures().flatTriangles, 2);
+  EXPECT_NEAR(discCover / renderer.Overdraw(), 0.55, 0.05);  // An octagon around the circle.
+
+  sprite.quad.sprite = &disc;
+  sprite.quad.size = Vec2(4);
+  Draw();
+  EXPECT_EQ(renderer.Figures().flatTriangles, 2);
+}
+
+TEST_F(RendererTest, ALargeRingIsDrawnAroundItsHole) {
+  const Sprite ring = Drawing(R"(<circle cx="50" cy="50" r="40" fill="none" stroke="#fff" stroke-width="8"/>)");
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &ring, .position = {0, 0, 100}, .size = Vec2(40), .color = Red};
+  Draw();
+  EXPECT_GT(renderer.Figures().flatTriangles, 16);
+  EXPECT_EQ(At(0, 0), 0);
+  const double cover = renderer.Overdraw();
+  sprite.quad.sprite = &square;
+  Draw();
+  EXPECT_NEAR(cover / renderer.Overdraw(), 0.3, 0.05);  // The octagon about it, less the one inside it.
+}
+
+TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
+  AddImage(canvas, {.size = {600, 600}}, Red);
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition({0, 0, 100});
+  auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
+  sprite.quad = {.sprite = &square, .position = {-20, 20, 100}, .size = Vec2(4), .color = Blue};
+  Draw();
+  sprite.quad.position = {20, -20, 100};
+  Draw();
+  const Bitmap part = picture;
+  renderer.Draw({100, 100});
+  Draw();  // A new size is drawn whole.
+  EXPECT_GT(std::ranges::count(part.pixels, Pixel{0, 0, 255, 255}), 100);
+  EXPECT_TRUE(part.pixels == picture.pixels);
 }
 
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {

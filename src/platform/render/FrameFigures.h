@@ -1,0 +1,16 @@
+// What one picture cost, for the benchmarks and the window.
+#pragma once
+
+namespace platform {
+
+struct FrameFigures {
+  int drawCalls = 0;
+  int modelTriangles = 0;
+  int flatTriangles = 0;
+  // Sprites, letters and models that were met for the first time, and so rasterised or uploaded.
+  int firstUses = 0;
+  // The picture is the last one again, and was not drawn afresh.
+  bool isUnchanged = false;
+};
+
+}  // namespace platform
