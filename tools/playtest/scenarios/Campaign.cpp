@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <map>
 #include <thread>
 
 #include "playtest/LevelPlay.h"
@@ -42,13 +43,18 @@ void PlayAll(std::vector<Run>& runs, const std::string& playerName, int threadCo
   }
 }
 
-// Prints a row of the table, and gives it as JSON. Minutes and the wall's health are the means of the runs won.
+// Prints a row of the table, and gives it as JSON. Minutes and the wall's health are the means of the runs won; the
+// waves on which runs were lost follow, with how many were lost on each.
 std::string Summarise(std::span<const Run> runs) {
   int wins = 0;
   double minutes = 0;
   double wall = 0;
+  std::map<int, int> lostOn;
   for (const Run& run : runs) {
-    if (!run.result.won) continue;
+    if (!run.result.won) {
+      ++lostOn[run.result.waves + 1];
+      continue;
+    }
     ++wins;
     minutes += run.result.seconds / 60;
     wall += run.result.wallHealth;
@@ -56,9 +62,16 @@ std::string Summarise(std::span<const Run> runs) {
   minutes /= std::max(wins, 1);
   wall /= std::max(wins, 1);
   const double winRate = wins / static_cast<double>(runs.size());
-  fmt::print("{:5} {:4.0f}% {:8.1f} {:5.0f}\n", runs.front().level, 100 * winRate, minutes, wall);
-  return fmt::format(R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}}})", runs.front().level,
-                     winRate, minutes, wall);
+  std::vector<std::string> losses;
+  std::vector<std::string> lossesInJson;
+  for (const auto [wave, count] : lostOn) {
+    losses.push_back(fmt::format("{}:{}", wave, count));
+    lossesInJson.push_back(fmt::format(R"("{}": {})", wave, count));
+  }
+  fmt::print("{:5} {:4.0f}% {:8.1f} {:5.0f}  {}\n", runs.front().level, 100 * winRate, minutes, wall,
+             fmt::join(losses, " "));
+  return fmt::format(R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}, "lost_on": {{{}}}}})",
+                     runs.front().level, winRate, minutes, wall, fmt::join(lossesInJson, ", "));
 }
 
 }  // namespace
@@ -82,7 +95,7 @@ Report CampaignScenario(const Options& options) {
   PlayAll(runs, playerName, threadCount);
   const double coreSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
-  fmt::print("level   won  minutes  wall\n");
+  fmt::print("level   won  minutes  wall  lost on wave:runs\n");
   std::vector<std::string> rows;
   for (auto first = runs.begin(); first != runs.end(); first += runsPerLevel)
     rows.push_back(Summarise({first, first + runsPerLevel}));
