@@ -11,8 +11,12 @@ LevelResult PlayLevel(Rig& rig, Player& player, int level) {
 
   LevelResult result;
   Object listener;
-  game.stage->OnStageComplete.Subscribe(listener, [&result] { ++result.waves; });
-  game.stage->OnLevelComplete.Subscribe(listener, [&result] { ++result.waves; });
+  const auto cleared = [&result, &game] {
+    ++result.waves;
+    result.wallByWave.push_back(game.wall->GetCurrentHealth());
+  };
+  game.stage->OnStageComplete.Subscribe(listener, cleared);
+  game.stage->OnLevelComplete.Subscribe(listener, cleared);
   game.machine->OnSpinButtonResult.Subscribe(listener, [&result](const PaidItems& paid, float /*spinPower*/) {
     ++result.spins;
     if (std::ranges::any_of(paid, [](const PaidItem& item) { return item.jackpotCount > 1; })) ++result.jackpots;
@@ -23,6 +27,7 @@ LevelResult PlayLevel(Rig& rig, Player& player, int level) {
   result.won = game.IsWon();
   result.seconds = rig.GetWorld().Time();
   result.wallHealth = game.wall->GetCurrentHealth();
+  if (game.IsLost()) result.wallByWave.push_back(result.wallHealth);
   result.projectiles = rig.GetWorld().Get<ProjectileTally>();
   return result;
 }

@@ -13,6 +13,7 @@ struct LevelResult {
   int jackpots = 0;    // Spins with at least one.
   double seconds = 0;  // Of game time.
   float wallHealth = 0;
+  std::vector<float> wallByWave;  // Its health at the end of each wave played, a lost one included.
   ProjectileTally projectiles;
 };
 

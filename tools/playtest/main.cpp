@@ -19,9 +19,10 @@ struct Scenario {
 };
 
 constexpr Scenario Scenarios[] = {
-    {"level", "[--level N] [--player skilled|careless]", "Plays one level.", LevelScenario},
-    {"tutorial", "[--player skilled|careless]", "Follows the tutorial from a fresh install.", TutorialScenario},
-    {"campaign", "[--player skilled|careless] [--runs N] [--threads N]", "Plays every level N times.",
+    {"level", "[--level N] [--player skilled|ordinary|careless]", "Plays one level.", LevelScenario},
+    {"tutorial", "[--player skilled|ordinary|careless]", "Follows the tutorial from a fresh install.",
+     TutorialScenario},
+    {"campaign", "[--player skilled|ordinary|careless] [--runs N] [--threads N]", "Plays every level N times.",
      CampaignScenario},
     {"tour", "--out DIR [--width PIXELS] [--only MOMENT]", "Pictures every screen, and records a jackpot.",
      TourScenario},

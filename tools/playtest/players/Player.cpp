@@ -8,6 +8,7 @@
 #include "playtest/Drag.h"
 #include "playtest/players/CarelessPlayer.h"
 #include "playtest/players/Hints.h"
+#include "playtest/players/OrdinaryPlayer.h"
 #include "playtest/players/SkilledPlayer.h"
 #include "sdk/local/HouseCard.h"
 
@@ -103,8 +104,9 @@ bool Player::SpinIfReady(const GameView& game) { return !game.machine->IsSpinnin
 
 std::unique_ptr<Player> MakePlayer(std::string_view name, Rig& rig) {
   if (name == "skilled") return std::make_unique<SkilledPlayer>(rig);
+  if (name == "ordinary") return std::make_unique<OrdinaryPlayer>(rig);
   if (name == "careless") return std::make_unique<CarelessPlayer>(rig);
-  throw std::invalid_argument(fmt::format("There is no player \"{}\": choose skilled or careless", name));
+  throw std::invalid_argument(fmt::format("There is no player \"{}\": choose skilled, ordinary or careless", name));
 }
 
 }  // namespace playtest

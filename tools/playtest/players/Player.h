@@ -45,8 +45,9 @@ class Player {
   std::vector<Ref<BaseItem>> _trayItems;  // Those of the last layout.
 };
 
-// "skilled" merges, builds jackpot lines, re-rolls, buys upgrades and uses the skills. "careless" drops the tray into
-// free slots and spins. Throws std::invalid_argument for any other name.
+// "skilled" merges, builds jackpot lines, re-rolls, buys upgrades and uses the skills. "ordinary" fills the machine,
+// merges twins, buys room when it runs out and fires a lit skill into a crowd. "careless" drops the tray into free
+// slots and spins. Throws std::invalid_argument for any other name.
 std::unique_ptr<Player> MakePlayer(std::string_view name, Rig& rig);
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <map>
 #include <thread>
 
 #include "playtest/LevelPlay.h"
@@ -42,13 +43,31 @@ void PlayAll(std::vector<Run>& runs, const std::string& playerName, int threadCo
   }
 }
 
-// Prints a row of the table, and gives it as JSON. Minutes and the wall's health are the means of the runs won.
+// Prints a row of the table, and gives it as JSON. Minutes and the wall's health are the means of the runs won; the
+// waves on which runs were lost follow, with how many were lost on each, and then the damage that the wall took in each
+// wave, the mean of all the runs that played it.
 std::string Summarise(std::span<const Run> runs) {
   int wins = 0;
   double minutes = 0;
   double wall = 0;
+  std::map<int, int> lostOn;
+  std::vector<double> damage;  // The wall's, by wave: the sum, and then the mean of the runs that played it.
+  std::vector<int> played;
   for (const Run& run : runs) {
-    if (!run.result.won) continue;
+    float before = PlayerController::MaximumHealth;
+    for (std::size_t wave = 0; wave < run.result.wallByWave.size(); ++wave) {
+      if (wave == damage.size()) {
+        damage.push_back(0);
+        played.push_back(0);
+      }
+      damage[wave] += before - run.result.wallByWave[wave];
+      ++played[wave];
+      before = run.result.wallByWave[wave];
+    }
+    if (!run.result.won) {
+      ++lostOn[run.result.waves + 1];
+      continue;
+    }
     ++wins;
     minutes += run.result.seconds / 60;
     wall += run.result.wallHealth;
@@ -56,9 +75,18 @@ std::string Summarise(std::span<const Run> runs) {
   minutes /= std::max(wins, 1);
   wall /= std::max(wins, 1);
   const double winRate = wins / static_cast<double>(runs.size());
-  fmt::print("{:5} {:4.0f}% {:8.1f} {:5.0f}\n", runs.front().level, 100 * winRate, minutes, wall);
-  return fmt::format(R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}}})", runs.front().level,
-                     winRate, minutes, wall);
+  for (std::size_t wave = 0; wave < damage.size(); ++wave) damage[wave] /= played[wave];
+  std::vector<std::string> losses;
+  std::vector<std::string> lossesInJson;
+  for (const auto& [wave, count] : lostOn) {
+    losses.push_back(fmt::format("{}:{}", wave, count));
+    lossesInJson.push_back(fmt::format(R"("{}": {})", wave, count));
+  }
+  fmt::print("{:5} {:4.0f}% {:8.1f} {:5.0f}  {:<24} {:.0f}\n", runs.front().level, 100 * winRate, minutes, wall,
+             fmt::format("{}", fmt::join(losses, " ")), fmt::join(damage, " "));
+  return fmt::format(
+      R"({{"level": {}, "win_rate": {:.3f}, "minutes": {:.2f}, "wall": {:.0f}, "lost_on": {{{}}}, "wall_damage": [{:.1f}]}})",
+      runs.front().level, winRate, minutes, wall, fmt::join(lossesInJson, ", "), fmt::join(damage, ", "));
 }
 
 }  // namespace
@@ -82,7 +110,7 @@ Report CampaignScenario(const Options& options) {
   PlayAll(runs, playerName, threadCount);
   const double coreSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
-  fmt::print("level   won  minutes  wall\n");
+  fmt::print("level   won  minutes  wall  lost on wave:runs        the wall's damage by wave\n");
   std::vector<std::string> rows;
   for (auto first = runs.begin(); first != runs.end(); first += runsPerLevel)
     rows.push_back(Summarise({first, first + runsPerLevel}));
