@@ -19,6 +19,11 @@ using engine::Sprite;
 
 constexpr float LongestSide = 4096;
 constexpr float LargestNumber = 1e6f;
+// The rasteriser's time grows faster than the number of points, so a drawing that would hold up the start is
+// refused as it loads. The largest shipped drawing has some 7 KB and 700 numbers, and takes under 20 ms; at these
+// limits the worst drawing takes some 0.2 s.
+constexpr std::size_t MostBytes = 64 * 1024;
+constexpr int MostNumbers = 5000;
 
 Color ParseColor(const DataNode& node) {
   const std::string text = node.Text();
@@ -118,9 +123,14 @@ float ReadLength(std::string_view svg, std::string_view attribute, const DataNod
   return length;
 }
 
-// The rasteriser crashes on a number that overflows.
+// The rasteriser crashes on a number that overflows, and takes too long on too many of them.
 void CheckNumbers(std::string_view svg, const DataNode& entry) {
+  if (svg.size() > MostBytes) {
+    entry["file"].Fail(fmt::format("{} has {} KB, more than the {} KB that can be drawn quickly", entry["file"].Text(),
+                                   svg.size() / 1024, MostBytes / 1024));
+  }
   const char* end = svg.data() + svg.size();
+  int count = 0;
   for (const char* at = svg.data(); at != end;) {
     if (*at == '#') {
       at = std::find_if_not(at + 1, end, IsNameLetter);
@@ -131,6 +141,10 @@ void CheckNumbers(std::string_view svg, const DataNode& entry) {
       const auto [stop, error] = std::from_chars(at, end, number);
       if (error != std::errc() || number > LargestNumber) {
         entry["file"].Fail(fmt::format("the number {} is out of range", std::string_view(at, stop)));
+      }
+      if (++count > MostNumbers) {
+        entry["file"].Fail(fmt::format("{} has more than the {} numbers that can be drawn quickly",
+                                       entry["file"].Text(), MostNumbers));
       }
       at = stop;
     }
@@ -157,6 +171,7 @@ Sprite ReadSprite(const std::filesystem::path& folder, const DataNode& entry, co
   sprite.svg = ResolveColors(sprite.svg, entry, resources);
   sprite.svg = ResolveVariants(sprite.svg, entry);
   sprite.svg = ResolvePlacedSprites(sprite.svg, entry, resources);
+  CheckNumbers(sprite.svg, entry);  // with the sprites that it places
   if (entry.Has("border")) sprite.border = ReadBorder(entry["border"], sprite.size);
   return sprite;
 }
