@@ -20,6 +20,14 @@ std::string RecordWith(std::string_view from, std::string_view to) {
   return std::string(Record).replace(Record.find(from), from.size(), to);
 }
 
+// The SnowBall and then Gloves.
+std::string RecordWithTrayOf(int entries) {
+  const std::string glove = R"({"data":"Glove","level":3})";
+  std::string tray;
+  for (int entry = 1; entry < entries; ++entry) tray += glove + (entry + 1 < entries ? "," : "");
+  return RecordWith(glove, tray);
+}
+
 class GamePlaySaveDataTest : public GameTest {
  protected:
   std::optional<GamePlaySaveData> Parse(std::string_view text) const {
@@ -49,9 +57,6 @@ TEST_F(GamePlaySaveDataTest, HasAStableTextThatNamesKinds) {
 }
 
 TEST_F(GamePlaySaveDataTest, ARecordThatNoGameCouldHaveWrittenIsNoRun) {
-  const std::string traySlot = R"({"data":"Glove","level":3})";
-  std::string crowdedTray;
-  for (int entry = 0; entry < 500; ++entry) crowdedTray += traySlot + ",";
   const std::string damaged[] = {
       "",
       "null",
@@ -79,14 +84,14 @@ TEST_F(GamePlaySaveDataTest, ARecordThatNoGameCouldHaveWrittenIsNoRun) {
       RecordWith("," + EmptyColumn, ""),
       RecordWith("," + EmptyColumn, "," + EmptyColumn + "," + EmptyColumn),
       RecordWith(R"("items":[{"items")", R"("items":[],"x":[{"items")"),
-      RecordWith(traySlot, traySlot + "," + traySlot + "," + traySlot),
+      RecordWithTrayOf(24),
   };
   for (const std::string& text : damaged) {
     EXPECT_FALSE(Parse(text)) << text;
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(text)));
   }
-  for (const std::string& text : {RecordWith("37", std::string(200'000, '[') + std::string(200'000, ']')),
-                                  RecordWith(traySlot, crowdedTray + traySlot)}) {
+  for (const std::string& text :
+       {RecordWith("37", std::string(200'000, '[') + std::string(200'000, ']')), RecordWithTrayOf(500)}) {
     EXPECT_FALSE(Parse(text));
     EXPECT_EQ(TakeErrors().size(), 1U);
   }
@@ -123,6 +128,7 @@ TEST_F(GamePlaySaveDataTest, AnImpossibleItemIsDroppedAndTheRestRestored) {
   EXPECT_EQ(warnings.size(), 3U);
   EXPECT_EQ(Parse(Record), run);
   EXPECT_EQ(warnings.size(), 3U);
+  EXPECT_TRUE(Parse(RecordWithTrayOf(23)));
 }
 
 }  // namespace
