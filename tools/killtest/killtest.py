@@ -32,8 +32,9 @@ import time
 KILLS_PER_HOME = 3
 # Seconds of play before a kill at a random moment. A full machine wins its last wave in about half a minute.
 LONGEST_PLAY = 12.0
-LONGEST_PLAY_AT_A_LATER_LEVEL = 40.0
+LONGEST_PLAY_AT_A_LATER_LEVEL = 45.0
 LONGEST_WAIT_FOR_WRITE = 45.0
+PLAY_OFFERED = 4.6  # seconds after the start
 STOP_LIMIT = 2.0
 
 # In window pixels, for the window of 540 x 960.
@@ -258,12 +259,24 @@ class KillTest:
     def kill_once(self, home, longest_play):
         self.counts["kills"] += 1
         at_write = self.rng.random() < 0.5
-        target = self.rng.choice((self.rng.randint(1, 12), self.rng.randint(1, 150))) if at_write else 0
+        # A level of battle with a win takes some 20 writes.
+        target = self.rng.choice((self.rng.randint(1, 12), self.rng.randint(1, 40))) if at_write else 0
         game = Game(self.options.program, home, self.options.shim, target)
-        deadline = LONGEST_WAIT_FOR_WRITE if at_write else self.rng.uniform(0.2, longest_play)
+        # At a later level, mostly a player who goes for the win: Play once it is offered, then auto-spin.
+        fights = longest_play > LONGEST_PLAY and self.rng.random() < 0.7
+        shortest = 20.0 if fights else 0.2
+        deadline = LONGEST_WAIT_FOR_WRITE if at_write else self.rng.uniform(shortest, longest_play)
         game.find_window(limit=deadline)
+        if fights and game.window:
+            time.sleep(max(0.0, PLAY_OFFERED - (time.monotonic() - game.started)))
+            game.press(PLAY)
+            time.sleep(1.0)
+            game.press(SPIN, hold=1.5)
         while game.alive() and time.monotonic() - game.started < deadline:
-            if game.window:
+            if game.window and fights and self.rng.random() < 0.75:
+                game.press(SPIN)
+                time.sleep(self.rng.uniform(0.3, 1.0))
+            elif game.window:
                 game.act(self.rng)
             else:
                 time.sleep(0.05)
