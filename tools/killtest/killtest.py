@@ -45,6 +45,11 @@ SLOTS = ((85, 455), (330, 580))
 BATTLE_SLOTS = ((85, 455), (600, 840))
 
 
+# Now and then, on a busy machine, the X server refuses a connection. The store is opened only after the window, so
+# such a start says nothing of what a kill left: it is counted, and the next start is the one that must draw.
+NO_DISPLAY = "There is no display to open a window on"
+
+
 class Failure(Exception):
     pass
 
@@ -218,7 +223,7 @@ class KillTest:
         self.rng = random.Random(options.seed)
         self.waves = read_waves(options.assets)
         self.counts = {"kills": 0, "atMoments": 0, "atWrites": 0, "writesNotReached": 0, "fromFreshInstall": 0,
-                       "fromLaterLevel": 0, "afterAWin": 0, "afterALoss": 0, "startsThatDrew": 0, "stops": 0,
+                       "fromLaterLevel": 0, "afterAWin": 0, "afterALoss": 0, "startsThatDrew": 0, "startsWithoutADisplay": 0, "stops": 0,
                        "slowestStopSeconds": 0.0, "failures": 0}
         self.failures = []
 
@@ -257,7 +262,6 @@ class KillTest:
         return self.final_start(home)
 
     def kill_once(self, home, longest_play):
-        self.counts["kills"] += 1
         at_write = self.rng.random() < 0.5
         # A level of battle with a win takes some 20 writes.
         target = self.rng.choice((self.rng.randint(1, 12), self.rng.randint(1, 40))) if at_write else 0
@@ -280,6 +284,11 @@ class KillTest:
                 game.act(self.rng)
             else:
                 time.sleep(0.05)
+        if not game.alive() and game.process.returncode != -signal.SIGKILL:
+            if not any(NO_DISPLAY in line for line in log_lines(home)):
+                raise Failure(f"the game ended by itself with status {game.process.returncode}")
+            return  # counted by the check of its log
+        self.counts["kills"] += 1
         if at_write and not game.alive():
             self.counts["atWrites"] += 1
         elif at_write:
@@ -290,7 +299,8 @@ class KillTest:
 
     def check(self, home, before, after, log):
         """`log` is that of the start that was killed, which was the next start after the kill before."""
-        errors = [line for line in log if " error: " in line]
+        errors = [line for line in log if " error: " in line and NO_DISPLAY not in line]
+        self.counts["startsWithoutADisplay"] += sum(NO_DISPLAY in line for line in log)
         if errors:
             raise Failure(f"a start after a kill logged: {errors[0]}")
         if any("First picture" in line for line in log):
@@ -315,8 +325,13 @@ class KillTest:
 
     def final_start(self, home):
         """The next start must draw, with no error in the log, and end on SIGTERM in time."""
-        lines = len(log_lines(home))
-        game = Game(self.options.program, home)
+        for _ in range(3):
+            lines = len(log_lines(home))
+            game = Game(self.options.program, home)
+            if game.find_window() or not any(NO_DISPLAY in line for line in log_lines(home)[lines:]):
+                break
+            game.kill()
+            self.counts["startsWithoutADisplay"] += 1
         window = game.find_window()
         shown = 0
         while window and game.alive() and shown < 1000 and time.monotonic() - game.started < 20:
