@@ -20,10 +20,11 @@ using engine::Sprite;
 constexpr float LongestSide = 4096;
 constexpr float LargestNumber = 1e6f;
 // The rasteriser's time grows faster than the number of points, so a drawing that would hold up the start is
-// refused as it loads. The largest shipped drawing has some 7 KB and 700 numbers, and takes under 20 ms; at these
-// limits the worst drawing takes some 0.2 s.
-constexpr std::size_t MostBytes = 64 * 1024;
-constexpr int MostNumbers = 5000;
+// refused as it loads. With the sprites that it places, the largest shipped drawing has 52 KB and some 3,900 numbers,
+// and takes 0.13 s at 1080 pixels wide. At these limits a drawing like it would take some 0.4 s, and one whose every
+// edge crosses all the others 1.8 s.
+constexpr std::size_t MostBytes = 256 * 1024;
+constexpr int MostNumbers = 12'000;
 
 Color ParseColor(const DataNode& node) {
   const std::string text = node.Text();

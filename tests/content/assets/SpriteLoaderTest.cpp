@@ -29,9 +29,9 @@ class SpriteLoaderTest : public testing::Test {
     Write("sprites/tower.svg", R"(<svg width="16" height="2147483648"/>)");
     Write("sprites/ray.svg", R"(<svg width="9" height="9" fill="#1e3999"><path d="M0,0L1e39,0"/></svg>)");
     std::string path;
-    for (int point = 0; point < 2600; ++point) path += "L" + std::to_string(point % 9) + ",5";
+    for (int point = 0; point < 6100; ++point) path += "L" + std::to_string(point % 9) + ",5";
     Write("sprites/scribble.svg", R"(<svg width="9" height="9"><path d="M0,0)" + path + R"("/></svg>)");
-    Write("sprites/essay.svg", R"(<svg width="9" height="9"><!--)" + std::string(70'000, '.') + "--></svg>");
+    Write("sprites/essay.svg", R"(<svg width="9" height="9"><!--)" + std::string(270'000, '.') + "--></svg>");
     Write("sprites/half.svg",
           R"(<svg width="9" height="9"><path d="M0,0)" + path.substr(path.size() / 2) + R"("/></svg>)");
     Write("sprites/pair.svg", R"(<svg width="9" height="9"><sprite name="half"/><sprite name="half"/></svg>)");
@@ -75,15 +75,15 @@ TEST_F(SpriteLoaderTest, AMistakeNamesTheFileAndTheField) {
       {R"("file": "poster.svg")", "axe.file: no earlier sprite"},
       {R"("file": "tower.svg")", "axe.file: the drawing's height is out of range"},
       {R"("file": "ray.svg")", "axe.file: the number 1e39 is out of range"},
-      {R"("file": "scribble.svg")", "axe.file: scribble.svg has more than the 5000 numbers that can be drawn quickly"},
-      {R"("file": "essay.svg")", "axe.file: essay.svg has 68 KB, more than the 64 KB that can be drawn quickly"},
+      {R"("file": "scribble.svg")", "axe.file: scribble.svg has more than the 12000 numbers that can be drawn quickly"},
+      {R"("file": "essay.svg")", "axe.file: essay.svg has 263 KB, more than the 256 KB that can be drawn quickly"},
   };
   for (const auto& [fields, message] : cases) {
     const std::string catalogue = "{\"axe\": {" + fields + "}}";
     EXPECT_THAT([&] { Load(catalogue); }, testing::ThrowsMessage<DataError>(HasSubstr("sprites.json: " + message)));
   }
   EXPECT_THAT([&] { Load(R"({"half": {"file": "half.svg"}, "pair": {"file": "pair.svg"}})"); },
-              testing::ThrowsMessage<DataError>(HasSubstr("pair.file: pair.svg has more than the 5000 numbers")));
+              testing::ThrowsMessage<DataError>(HasSubstr("pair.file: pair.svg has more than the 12000 numbers")));
 }
 
 TEST_F(SpriteLoaderTest, EveryShippedSpriteResolvesToWhatTheRasteriserDraws) {
