@@ -152,6 +152,32 @@ void CheckNumbers(std::string_view svg, const DataNode& entry) {
   }
 }
 
+// The rasteriser reads beyond the end of a gradient that has a single stop. Its reading of the drawing is followed
+// here: a tag runs from "<" to ">", its name ends at a space, and a stop belongs to the gradient that began last.
+void CheckGradients(std::string_view svg, const DataNode& entry) {
+  constexpr std::string_view Spaces = " \t\n\v\f\r";
+  int stops = -1;  // of the gradient that began last
+  const auto check = [&] {
+    if (stops == 1)
+      entry["file"].Fail(fmt::format("{} has a gradient of one stop, which cannot be drawn", entry["file"].Text()));
+  };
+  for (auto open = svg.find('<'); open != std::string_view::npos; open = svg.find('<', open)) {
+    const auto close = svg.find('>', open);
+    if (close == std::string_view::npos) break;
+    std::string_view tag = svg.substr(open + 1, close - open - 1);
+    tag.remove_prefix(std::min(tag.find_first_not_of(Spaces), tag.size()));
+    const std::string_view name = tag.substr(0, tag.find_first_of(Spaces));
+    if (name == "linearGradient" || name == "radialGradient") {
+      check();
+      stops = 0;
+    } else if (name == "stop" && stops >= 0) {
+      ++stops;
+    }
+    open = close;
+  }
+  check();
+}
+
 Sprite::Border ReadBorder(const DataNode& node, engine::Vec2 size) {
   const std::vector<DataNode> sides = node.IsArray() ? node.Elements() : std::vector<DataNode>(4, node);
   if (sides.size() != 4) node.Fail("expected a number or [left, top, right, bottom]");
@@ -173,6 +199,7 @@ Sprite ReadSprite(const std::filesystem::path& folder, const DataNode& entry, co
   sprite.svg = ResolveVariants(sprite.svg, entry);
   sprite.svg = ResolvePlacedSprites(sprite.svg, entry, resources);
   CheckNumbers(sprite.svg, entry);  // with the sprites that it places
+  CheckGradients(sprite.svg, entry);
   if (entry.Has("border")) sprite.border = ReadBorder(entry["border"], sprite.size);
   return sprite;
 }
