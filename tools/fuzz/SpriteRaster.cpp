@@ -2,6 +2,7 @@
 // what it accepts is rasterised in each look that the game uses.
 #include "platform/render/SpriteRaster.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -41,9 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const content::DataError&) {
     return 0;
   }
+  // As the game does, by the longer side.
   const auto& sprite = resources.Get<engine::Sprite>("fuzzed");
+  constexpr float LongerSide = 64;
+  const int width = std::max(1, static_cast<int>(LongerSide * sprite.size.x / std::max(sprite.size.x, sprite.size.y)));
   for (const auto look : {platform::SpriteLook::Plain, platform::SpriteLook::Swollen, platform::SpriteLook::Rim}) {
-    platform::Rasterize(sprite, 48, look);
+    platform::Rasterize(sprite, width, look);
   }
   return 0;
 }
