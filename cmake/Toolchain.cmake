@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers, and what keeps a build quick.
 option(REELWALL_WERROR "Treat warnings as errors" OFF)
 option(REELWALL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(REELWALL_FUZZ "Build the fuzz targets, with clang, libFuzzer and both sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,13 @@ endif()
 if(REELWALL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(REELWALL_FUZZ)
+  # clang 14 cannot emit the check of calls through function pointers in a coroutine, so that one is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -4,6 +4,7 @@
 
 #include "content/kit/Prelude.h"
 #include "content/templates/EnemyTemplates.h"
+#include "game/economy/GamePlayEconomyController.h"
 
 namespace content {
 namespace {
@@ -77,6 +78,11 @@ LevelData ReadLevel(const DataNode& node, const Resources& resources) {
   LevelData level;
   for (const DataNode& wave : node.Elements()) level.level.push_back(ReadWave(wave, resources));
   if (level.level.empty()) node.Fail("a level needs a wave");
+  // The tutorial has the player buy the first upgrade with the first wave's coins, and a wave to use it in.
+  if (level.level.front().coinReward < GamePlayEconomyController::SlotUpgradeBaseCost || level.level.size() < 2) {
+    node.Elements().front().Fail(fmt::format("the first wave must pay at least {} coins, and a second wave must follow",
+                                             GamePlayEconomyController::SlotUpgradeBaseCost));
+  }
   return level;
 }
 

@@ -33,13 +33,50 @@ std::optional<std::string> PathTo(const Json& wanted, const Json& from) {
   return std::nullopt;
 }
 
+// The length of the well-formed UTF-8 character at the start of `text`, or 0.
+std::size_t CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead >= 0x20 && lead < 0x7f) return 1;
+  const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                             : lead >= 0xe0 && lead <= 0xef ? 3
+                             : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t at = 1; at < length; ++at) {
+    if ((byte(at) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// An error line is one line, and shows a byte that is no printable character as \xNN.
+std::string Printable(std::string_view text) {
+  std::string line;
+  while (!text.empty()) {
+    const std::size_t length = CharacterLength(text);
+    if (text[0] == '\n') {
+      line += ' ';
+    } else if (length > 0) {
+      line += text.substr(0, length);
+    } else {
+      line += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
+    }
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string ReadTextFile(const std::filesystem::path& file) {
+  std::error_code unknown;
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw DataError(fmt::format("{}: cannot be read", file.string()));
+  if (!stream || std::filesystem::is_directory(file, unknown)) {
+    throw DataError(fmt::format("{}: cannot be read", Printable(file.string())));
+  }
   std::ostringstream text;
   text << stream.rdbuf();
+  if (stream.bad()) throw DataError(fmt::format("{}: cannot be read", Printable(file.string())));
   return std::move(text).str();
 }
 
@@ -59,17 +96,29 @@ DataNode::DataNode(std::shared_ptr<const Document> document, const Json& value)
 DataNode DataNode::Read(const std::filesystem::path& file) { return Parse(ReadTextFile(file), file.string()); }
 
 DataNode DataNode::Parse(std::string_view text, std::string fileName) {
-  const auto limitDepth = [&](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
-    if (depth > MaxDepth) throw DataError(fileName + ": nested too deeply");
+  // The keys of each object that is open, so that a key given twice is refused rather than silently replaced.
+  std::vector<std::vector<std::string>> openObjects;
+  const auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (depth > MaxDepth) throw DataError(Printable(fileName) + ": nested too deeply");
+    if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
+    if (event == Json::parse_event_t::object_end) openObjects.pop_back();
+    if (event == Json::parse_event_t::key) {
+      std::vector<std::string>& keys = openObjects.back();
+      const auto& key = parsed.get_ref<const std::string&>();
+      if (std::ranges::find(keys, key) != keys.end()) {
+        throw DataError(Printable(fmt::format("{}: the key \"{}\" is given twice", fileName, key)));
+      }
+      keys.push_back(key);
+    }
     return true;
   };
   try {
     auto document = std::make_shared<Document>();
-    document->root = Json::parse(text, limitDepth, true, true);
+    document->root = Json::parse(text, check, true, true);
     document->fileName = std::move(fileName);
     return {document, document->root};
   } catch (const Json::exception& error) {
-    throw DataError(fmt::format("{}: {}", fileName, error.what()));
+    throw DataError(Printable(fmt::format("{}: {}", fileName, error.what())));
   }
 }
 
@@ -151,9 +200,7 @@ std::size_t DataNode::Choice(std::span<const std::string_view> names) const {
 void DataNode::Fail(std::string_view problem) const {
   std::string path = PathTo(*_value, _document->root).value_or("");
   if (path.starts_with('.')) path.erase(0, 1);
-  std::string line = fmt::format("{}: {}{}{}", _document->fileName, path, path.empty() ? "" : ": ", problem);
-  std::ranges::replace(line, '\n', ' ');
-  throw DataError(line);
+  throw DataError(Printable(fmt::format("{}: {}{}{}", _document->fileName, path, path.empty() ? "" : ": ", problem)));
 }
 
 }  // namespace content

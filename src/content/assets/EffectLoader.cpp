@@ -21,6 +21,12 @@ constexpr int MostParticles = 500;  // In one burst, or in one second.
 constexpr std::array<std::string_view, 6> ShapeNames{"sphere", "dome", "disc", "ring", "hoop", "box"};
 constexpr std::array<std::string_view, 3> FacingNames{"camera", "ground", "along"};
 
+engine::Vec3 ReadDirection(const DataNode& node) {
+  const engine::Vec3 direction = engine::Normalized(node.Vector3());
+  if (direction == engine::Vec3(0)) node.Fail("a direction cannot be [0, 0, 0]");
+  return direction;
+}
+
 ParticleLayer::Range ReadRange(const DataNode& node, float lowest = -1e6f) {
   if (!node.IsArray()) return {node.Float(lowest), node.Float(lowest)};
   const std::vector<DataNode> ends = node.Elements();
@@ -119,7 +125,7 @@ class EffectReader {
   static bool ReadMotion(std::string_view key, const DataNode& value, ParticleLayer& layer) {
     if (key == "follows") layer.follows = value.Bool();
     else if (key == "speed") layer.speed = ReadRange(value);
-    else if (key == "direction") layer.direction = engine::Normalized(value.Vector3());
+    else if (key == "direction") layer.direction = ReadDirection(value);
     else if (key == "spread") layer.spread = value.Float(0, 180);
     else if (key == "lift") layer.lift = ReadRange(value);
     else if (key == "gravity") layer.gravity = value.Float();

@@ -19,6 +19,12 @@ using engine::Sprite;
 
 constexpr float LongestSide = 4096;
 constexpr float LargestNumber = 1e6f;
+// The rasteriser's time grows faster than the number of points, so a drawing that would hold up the start is
+// refused as it loads. With the sprites that it places, the largest shipped drawing has 52 KB and some 3,900 numbers,
+// and takes 0.13 s at 1080 pixels wide. At these limits a drawing like it would take some 0.4 s, and one whose every
+// edge crosses all the others 1.8 s.
+constexpr std::size_t MostBytes = 256 * 1024;
+constexpr int MostNumbers = 12'000;
 
 Color ParseColor(const DataNode& node) {
   const std::string text = node.Text();
@@ -118,9 +124,14 @@ float ReadLength(std::string_view svg, std::string_view attribute, const DataNod
   return length;
 }
 
-// The rasteriser crashes on a number that overflows.
+// The rasteriser crashes on a number that overflows, and takes too long on too many of them.
 void CheckNumbers(std::string_view svg, const DataNode& entry) {
+  if (svg.size() > MostBytes) {
+    entry["file"].Fail(fmt::format("{} has {} KB, more than the {} KB that can be drawn quickly", entry["file"].Text(),
+                                   svg.size() / 1024, MostBytes / 1024));
+  }
   const char* end = svg.data() + svg.size();
+  int count = 0;
   for (const char* at = svg.data(); at != end;) {
     if (*at == '#') {
       at = std::find_if_not(at + 1, end, IsNameLetter);
@@ -132,9 +143,39 @@ void CheckNumbers(std::string_view svg, const DataNode& entry) {
       if (error != std::errc() || number > LargestNumber) {
         entry["file"].Fail(fmt::format("the number {} is out of range", std::string_view(at, stop)));
       }
+      if (++count > MostNumbers) {
+        entry["file"].Fail(fmt::format("{} has more than the {} numbers that can be drawn quickly",
+                                       entry["file"].Text(), MostNumbers));
+      }
       at = stop;
     }
   }
+}
+
+// The rasteriser reads beyond the end of a gradient that has a single stop. Its reading of the drawing is followed
+// here: a tag runs from "<" to ">", its name ends at a space, and a stop belongs to the gradient that began last.
+void CheckGradients(std::string_view svg, const DataNode& entry) {
+  constexpr std::string_view Spaces = " \t\n\v\f\r";
+  int stops = -1;  // of the gradient that began last
+  const auto check = [&] {
+    if (stops == 1)
+      entry["file"].Fail(fmt::format("{} has a gradient of one stop, which cannot be drawn", entry["file"].Text()));
+  };
+  for (auto open = svg.find('<'); open != std::string_view::npos; open = svg.find('<', open)) {
+    const auto close = svg.find('>', open);
+    if (close == std::string_view::npos) break;
+    std::string_view tag = svg.substr(open + 1, close - open - 1);
+    tag.remove_prefix(std::min(tag.find_first_not_of(Spaces), tag.size()));
+    const std::string_view name = tag.substr(0, tag.find_first_of(Spaces));
+    if (name == "linearGradient" || name == "radialGradient") {
+      check();
+      stops = 0;
+    } else if (name == "stop" && stops >= 0) {
+      ++stops;
+    }
+    open = close;
+  }
+  check();
 }
 
 Sprite::Border ReadBorder(const DataNode& node, engine::Vec2 size) {
@@ -157,6 +198,8 @@ Sprite ReadSprite(const std::filesystem::path& folder, const DataNode& entry, co
   sprite.svg = ResolveColors(sprite.svg, entry, resources);
   sprite.svg = ResolveVariants(sprite.svg, entry);
   sprite.svg = ResolvePlacedSprites(sprite.svg, entry, resources);
+  CheckNumbers(sprite.svg, entry);  // with the sprites that it places
+  CheckGradients(sprite.svg, entry);
   if (entry.Has("border")) sprite.border = ReadBorder(entry["border"], sprite.size);
   return sprite;
 }

@@ -43,25 +43,32 @@ const Json& ReadList(const Json& record, const char* field) {
   return record.at(field);
 }
 
-// An empty entry for an empty slot, and for an item that cannot be made.
-BoardItemSave ReadEntry(const Json& entry, const ItemsScriptable& catalogue) {
+constexpr std::size_t MaxLoggedEntry = 200;
+
+// An empty entry for an empty slot of the machine, and for an item that cannot be made, which is logged.
+BoardItemSave ReadEntry(const Json& entry, const ItemsScriptable& catalogue, bool isSlot) {
   const Json& kind = entry.at("data");
   const Json& level = entry.at("level");
-  if (!kind.is_string() || !IsIntegerWithin(level, 1, MaxItemLevel)) return {};
-  const auto found = std::ranges::find(catalogue.items, kind.get<std::string>(),
-                                       [](const ItemScriptableData& item) { return NameOf(item.type); });
-  if (found == catalogue.items.end()) return {};
-  return {&*found, level.get<int>()};
+  const auto found = kind.is_string()
+                         ? std::ranges::find(catalogue.items, kind.get<std::string>(),
+                                             [](const ItemScriptableData& item) { return NameOf(item.type); })
+                         : catalogue.items.end();
+  if (found != catalogue.items.end() && IsIntegerWithin(level, 1, MaxItemLevel)) return {&*found, level.get<int>()};
+  if (!isSlot || !kind.is_null() || level != 0) {
+    Log::Warning("The saved run's entry {} is no item that can be made, and is left out",
+                 entry.dump().substr(0, MaxLoggedEntry));
+  }
+  return {};
 }
 
 std::vector<BoardItemsSave> ReadMachine(const Json& columns, int slotUpgrades, const ItemsScriptable& catalogue) {
-  Require(std::ssize(columns) <= RunLimits::Columns, "items", "has too many columns");
+  Require(std::ssize(columns) == RunLimits::Columns, "items", "does not have one entry for each column");
   std::vector<BoardItemsSave> machine(columns.size());
   for (int column = 0; column < std::ssize(columns); ++column) {
     const Json& slots = ReadList(columns[column], "items");
-    Require(std::ssize(slots) <= RunLimits::Rows, "items", "has too many slots in a column");
+    Require(std::ssize(slots) == RunLimits::Rows, "items", "does not have one entry for each slot of a column");
     for (int row = 0; row < std::ssize(slots); ++row) {
-      const BoardItemSave item = ReadEntry(slots[row], catalogue);
+      const BoardItemSave item = ReadEntry(slots[row], catalogue, true);
       Require(item.data == nullptr || RunLimits::IsSlotOpen(column, row, slotUpgrades), "items",
               "has an item in a closed slot");
       machine[column].items.push_back(item);
@@ -82,8 +89,10 @@ GamePlaySaveData ReadRecord(const Json& record, const ItemsScriptable& catalogue
   run.slotUpgradeCount = ReadCount(record, "slotUpgradeCount", RunLimits::SlotUpgrades);
   run.rollCount = ReadCount(record, "rollCount", Plenty);
   run.items = ReadMachine(ReadList(record, "items"), run.slotUpgradeCount, catalogue);
-  for (const Json& entry : ReadList(record, "itemsOnSpawner")) {
-    const BoardItemSave item = ReadEntry(entry, catalogue);
+  const Json& tray = ReadList(record, "itemsOnSpawner");
+  Require(std::ssize(tray) <= RunLimits::TrayItems, "itemsOnSpawner", "has too many items");
+  for (const Json& entry : tray) {
+    const BoardItemSave item = ReadEntry(entry, catalogue, false);
     if (item.data != nullptr) run.itemsOnSpawner.push_back(item);
   }
   return run;

@@ -8,6 +8,8 @@ inline constexpr int Rows = 4;
 inline constexpr int SlotUpgrades = 3;
 inline constexpr int EnergyUpgrades = 20;
 inline constexpr float WallHealth = 250;
+// A dealt row of three, and every item of the machine dragged back.
+inline constexpr int TrayItems = 3 + Columns * Rows;
 
 // Row 0 is on top. The upgrades open the fourth column's lower rows, then the top row, then the fifth column.
 constexpr bool IsSlotOpen(int column, int row, int slotUpgrades) {

@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Value = engine::PreferenceStore::Value;
 
 // Returns the new path. The write-ahead log goes along, since it may hold the newest values.
 fs::path MoveAside(const fs::path& path) {
@@ -17,6 +18,14 @@ fs::path MoveAside(const fs::path& path) {
     if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, target + suffix);
   }
   return target;
+}
+
+// A table that another tool made may lack the unique key, and then every save would add a row beside the old one.
+bool HasUniqueKeys(Database& database) {
+  const auto found = database.Run(
+      "SELECT count(*) FROM pragma_index_list('preferences') AS i WHERE i.\"unique\" AND NOT i.partial"
+      " AND (SELECT group_concat(name) FROM pragma_index_info(i.name)) = 'key'");
+  return found.at(0).at(0) != Value(0);
 }
 
 }  // namespace
@@ -102,6 +111,9 @@ void SqlitePreferences::Connect() {
   Database database(_path, Database::Access::ReadWrite);
   if (database.Run("PRAGMA quick_check(1)").at(0).at(0) != Value("ok")) {
     throw DatabaseError("it fails the integrity check", true);
+  }
+  if (!database.Run("PRAGMA table_info(preferences)").empty() && !HasUniqueKeys(database)) {
+    throw DatabaseError("its keys are not unique", true);
   }
   // Together these spare a commit from waiting for the disk, and still survive a power cut whole.
   database.Run("PRAGMA journal_mode = WAL");

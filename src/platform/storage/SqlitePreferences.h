@@ -2,7 +2,7 @@
 //
 // Reads come from memory, and each flush is one transaction, so a kill leaves all of its values old
 // or all of them new. No fault of the file or the disk throws: it is logged, and play goes on from
-// memory. A damaged file is moved aside as NAME.damaged-N.
+// memory. A damaged file, or one whose table lets a key repeat, is moved aside as NAME.damaged-N.
 #pragma once
 
 #include <filesystem>

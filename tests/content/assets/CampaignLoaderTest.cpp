@@ -48,6 +48,8 @@ TEST(CampaignLoaderTest, RefusesLevelsThatCouldNotEnd) {
       {"[]", "levels.json: ice[0]: a level needs a wave"},
       {R"([{"coins": 5, "enemies": {}}])", "ice[0][0]: a wave needs an enemy"},
       {R"([{"boss": "dragon"}])", "ice[0][0].boss: there is no enemy dragon"},
+      {R"([{"coins": 74, "boss": "basic1"}, {"boss": "basic1"}])", "ice[0][0]: the first wave must pay at least 75"},
+      {R"([{"coins": 75, "boss": "basic1"}])", "ice[0][0]: the first wave must pay at least 75 coins, and a second"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { ChaptersWith(text); }, ThrowsMessage<content::DataError>(HasSubstr(message)));

@@ -51,6 +51,7 @@ TEST_F(EffectLoaderTest, RefusesABadLayerAndSaysWhy) {
       {R"({"like": "puff", "life": 0})", "a[0].life"},
       {R"({"like": "puff", "speed": [2, 1]})", "a[0].speed[1]"},
       {R"({"like": "puff", "alpha": []})", "at least one value"},
+      {R"({"like": "puff", "direction": [0, 0, 0]})", "a[0].direction: a direction cannot be [0, 0, 0]"},
       {R"({"like": "puff", "held": true, "rate": 2})", "cannot have a rate"},
       {R"({"like": "poof"})", "nothing is named poof"},
       {R"({"burst": 1})", "needs a sprite"},

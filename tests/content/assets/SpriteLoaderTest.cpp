@@ -28,6 +28,16 @@ class SpriteLoaderTest : public testing::Test {
     Write("sprites/poster.svg", R"(<svg width="600" height="400"><sprite name="axe"/></svg>)");
     Write("sprites/tower.svg", R"(<svg width="16" height="2147483648"/>)");
     Write("sprites/ray.svg", R"(<svg width="9" height="9" fill="#1e3999"><path d="M0,0L1e39,0"/></svg>)");
+    std::string path;
+    for (int point = 0; point < 6100; ++point) path += "L" + std::to_string(point % 9) + ",5";
+    Write("sprites/scribble.svg", R"(<svg width="9" height="9"><path d="M0,0)" + path + R"("/></svg>)");
+    Write("sprites/essay.svg", R"(<svg width="9" height="9"><!--)" + std::string(270'000, '.') + "--></svg>");
+    Write("sprites/half.svg",
+          R"(<svg width="9" height="9"><path d="M0,0)" + path.substr(path.size() / 2) + R"("/></svg>)");
+    // The rasteriser gives the last stop to the gradient "b", and sees none in the comment.
+    Write("sprites/shade.svg", R"(<svg width="9" height="9"><linearGradient id="a"><stop offset="0"/><stop offset="1"/>
+      </linearGradient><linearGradient id="b"><!-- <stop offset="0"/> --></linearGradient><stop offset="1"/></svg>)");
+    Write("sprites/pair.svg", R"(<svg width="9" height="9"><sprite name="half"/><sprite name="half"/></svg>)");
     Write("sprites/sprites.json", catalogue);
     engine::Resources resources;
     LoadPalette(_assets, resources);
@@ -36,7 +46,7 @@ class SpriteLoaderTest : public testing::Test {
   }
 
  private:
-  void Write(const char* file, std::string_view text) {
+  void Write(const std::string& file, std::string_view text) {
     std::filesystem::create_directories((_assets / file).parent_path());
     std::ofstream(_assets / file) << text;
   }
@@ -68,11 +78,16 @@ TEST_F(SpriteLoaderTest, AMistakeNamesTheFileAndTheField) {
       {R"("file": "poster.svg")", "axe.file: no earlier sprite"},
       {R"("file": "tower.svg")", "axe.file: the drawing's height is out of range"},
       {R"("file": "ray.svg")", "axe.file: the number 1e39 is out of range"},
+      {R"("file": "scribble.svg")", "axe.file: scribble.svg has more than the 12000 numbers that can be drawn quickly"},
+      {R"("file": "shade.svg")", "axe.file: shade.svg has a gradient of one stop, which cannot be drawn"},
+      {R"("file": "essay.svg")", "axe.file: essay.svg has 263 KB, more than the 256 KB that can be drawn quickly"},
   };
   for (const auto& [fields, message] : cases) {
     const std::string catalogue = "{\"axe\": {" + fields + "}}";
     EXPECT_THAT([&] { Load(catalogue); }, testing::ThrowsMessage<DataError>(HasSubstr("sprites.json: " + message)));
   }
+  EXPECT_THAT([&] { Load(R"({"half": {"file": "half.svg"}, "pair": {"file": "pair.svg"}})"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("pair.file: pair.svg has more than the 12000 numbers")));
 }
 
 TEST_F(SpriteLoaderTest, EveryShippedSpriteResolvesToWhatTheRasteriserDraws) {

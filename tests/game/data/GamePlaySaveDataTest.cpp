@@ -7,13 +7,25 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+const std::string EmptySlot = R"({"data":null,"level":0})";
+const std::string EmptyColumn =
+    R"({"items":[)" + EmptySlot + "," + EmptySlot + "," + EmptySlot + "," + EmptySlot + "]}";
 const std::string Record =
     R"({"playerHealth":212.5,"currentStage":2,"currency":37,"energyUpgradeCount":6,"slotUpgradeCount":1,"rollCount":4,)"
-    R"("items":[{"items":[{"data":null,"level":0},{"data":"Missle","level":2}]}],)"
-    R"("itemsOnSpawner":[{"data":"SnowBall","level":1},{"data":"Glove","level":3}]})";
+    R"("items":[{"items":[{"data":null,"level":0},{"data":"Missle","level":2},)" +
+    EmptySlot + "," + EmptySlot + "]}," + EmptyColumn + "," + EmptyColumn + "," + EmptyColumn + "," + EmptyColumn +
+    R"(],"itemsOnSpawner":[{"data":"SnowBall","level":1},{"data":"Glove","level":3}]})";
 
 std::string RecordWith(std::string_view from, std::string_view to) {
   return std::string(Record).replace(Record.find(from), from.size(), to);
+}
+
+// The SnowBall and then Gloves.
+std::string RecordWithTrayOf(int entries) {
+  const std::string glove = R"({"data":"Glove","level":3})";
+  std::string tray;
+  for (int entry = 1; entry < entries; ++entry) tray += glove + (entry + 1 < entries ? "," : "");
+  return RecordWith(glove, tray);
 }
 
 class GamePlaySaveDataTest : public GameTest {
@@ -30,7 +42,11 @@ class GamePlaySaveDataTest : public GameTest {
       .energyUpgradeCount = 6,
       .slotUpgradeCount = 1,
       .rollCount = 4,
-      .items = {{{{}, {catalogue.Find(ItemTypeEnum::Missle), 2}}}},
+      .items = {{{{}, {catalogue.Find(ItemTypeEnum::Missle), 2}, {}, {}}},
+                {{{}, {}, {}, {}}},
+                {{{}, {}, {}, {}}},
+                {{{}, {}, {}, {}}},
+                {{{}, {}, {}, {}}}},
       .itemsOnSpawner = {{catalogue.Find(ItemTypeEnum::SnowBall), 1}, {catalogue.Find(ItemTypeEnum::Glove), 3}},
   };
 };
@@ -41,8 +57,6 @@ TEST_F(GamePlaySaveDataTest, HasAStableTextThatNamesKinds) {
 }
 
 TEST_F(GamePlaySaveDataTest, ARecordThatNoGameCouldHaveWrittenIsNoRun) {
-  const std::string emptySlot = R"({"data":null,"level":0},)";
-  const std::string emptyColumn = R"({"items":[]},)";
   const std::string damaged[] = {
       "",
       "null",
@@ -64,17 +78,23 @@ TEST_F(GamePlaySaveDataTest, ARecordThatNoGameCouldHaveWrittenIsNoRun) {
       RecordWith(":4", ":-4"),
       RecordWith(":4", ":2147483647"),
       RecordWith("itemsOnSpawner", "tray"),
-      RecordWith(emptySlot, "7,"),
-      RecordWith(emptySlot, ""),  // Moves the item into the top row, which is still closed.
-      RecordWith(emptySlot, emptySlot + emptySlot + emptySlot + emptySlot),
-      RecordWith("}]}],", R"(}]},)" + emptyColumn + emptyColumn + emptyColumn + emptyColumn + R"({"items":[]}],)"),
+      RecordWith(EmptySlot + ",", "7,"),
+      RecordWith(EmptySlot + ",", ""),  // Moves the item into the top row, which is still closed, and leaves a gap.
+      RecordWith(EmptySlot + ",", EmptySlot + "," + EmptySlot + ","),
+      RecordWith("," + EmptyColumn, ""),
+      RecordWith("," + EmptyColumn, "," + EmptyColumn + "," + EmptyColumn),
+      RecordWith(R"("items":[{"items")", R"("items":[],"x":[{"items")"),
+      RecordWithTrayOf(24),
   };
   for (const std::string& text : damaged) {
     EXPECT_FALSE(Parse(text)) << text;
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(text)));
   }
-  EXPECT_FALSE(Parse(RecordWith("37", std::string(200'000, '[') + std::string(200'000, ']'))));
-  EXPECT_EQ(TakeErrors().size(), 1U);
+  for (const std::string& text :
+       {RecordWith("37", std::string(200'000, '[') + std::string(200'000, ']')), RecordWithTrayOf(500)}) {
+    EXPECT_FALSE(Parse(text));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+  }
 }
 
 TEST_F(GamePlaySaveDataTest, AcceptsItemsInExactlyTheSlotsThatAreOpen) {
@@ -97,10 +117,18 @@ TEST_F(GamePlaySaveDataTest, AnImpossibleItemIsDroppedAndTheRestRestored) {
   EXPECT_EQ(Parse(RecordWith("Missle", "Laser")), emptySlot);
   EXPECT_EQ(Parse(RecordWith(R"("level":2)", R"("level":4)")), emptySlot);
 
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("Laser"), HasSubstr(R"("level":4)")));
+  warnings.clear();
+
   GamePlaySaveData shorterTray = run;
   shorterTray.itemsOnSpawner.erase(shorterTray.itemsOnSpawner.begin());
   EXPECT_EQ(Parse(RecordWith(R"("SnowBall")", "16")), shorterTray);
   EXPECT_EQ(Parse(RecordWith(R"("level":1)", R"("level":0)")), shorterTray);
+  EXPECT_EQ(Parse(RecordWith(R"("SnowBall","level":1)", R"(null,"level":0)")), shorterTray);
+  EXPECT_EQ(warnings.size(), 3U);
+  EXPECT_EQ(Parse(Record), run);
+  EXPECT_EQ(warnings.size(), 3U);
+  EXPECT_TRUE(Parse(RecordWithTrayOf(23)));
 }
 
 }  // namespace

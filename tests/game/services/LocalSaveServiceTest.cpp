@@ -2,6 +2,7 @@
 
 #include "game/data/GamePlaySaveData.h"
 #include "game/data/PreferenceKeys.h"
+#include "game/data/RunLimits.h"
 #include "game/services/ILocalSaveService.h"
 #include "game/services/ISoundService.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -43,7 +44,13 @@ TEST_F(LocalSaveServiceTest, TheRunAndTheSettingsSurviveARestartOnDisk) {
   const auto& catalogue = resources->Get<ItemsScriptable>(ItemsScriptable::Path);
   GamePlaySaveData run;
   run.playerHealth = 0.1f;
-  for (const ItemScriptableData& item : catalogue.items) run.itemsOnSpawner.push_back({&item, 2});
+  run.slotUpgradeCount = RunLimits::SlotUpgrades;
+  run.items.assign(RunLimits::Columns, {std::vector<BoardItemSave>(RunLimits::Rows)});
+  int slot = 0;
+  for (const ItemScriptableData& item : catalogue.items) {
+    run.items[slot / RunLimits::Rows].items[slot % RunLimits::Rows] = {&item, 2};
+    ++slot;
+  }
 
   runApp([&] {
     Resolve<ILocalSaveService>()->Save(PreferenceKeys::SavedRun, run.ToJson());

@@ -121,11 +121,18 @@ TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypesOnceFlushed) {
 TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
   StoreLevel(7);
   const std::string sound = folder.Read("preferences.db");
+  const fs::path other = folder.path / "other.db";
+  {
+    Database made(other, Database::Access::ReadWrite);
+    made.Run("CREATE TABLE preferences(key, value)");
+    made.Run("INSERT INTO preferences VALUES('Level', 3), ('Level', 5)");
+  }
   const std::string damaged[] = {
       "not a database at all",
       sound.substr(0, sound.size() / 2),
       std::string(sound).replace(4096, 64, 64, '\xff'),
       std::string(sound).replace(sound.find("value)"), 5, "other"),
+      folder.Read("other.db"),
   };
   for (const std::string& content : damaged) {
     folder.Write("preferences.db", content);
@@ -133,8 +140,8 @@ TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
     StoreLevel(1);
     EXPECT_EQ(StoredLevel(), Value(1));
   }
-  EXPECT_EQ(errors, 4);
-  for (int i = 0; i < 4; ++i) {
+  EXPECT_EQ(errors, 5);
+  for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(folder.Read("preferences.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
   }
 }

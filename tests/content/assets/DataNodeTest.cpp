@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/assets/DataNode.h"
+
+namespace content {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DataNodeTest, RefusesAKeyGivenTwiceInOneObject) {
+  EXPECT_EQ(DataNode::Parse(R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 3}, {"b": 4}]})", "x.json").Members().size(),
+            3U);
+  for (const char* text : {R"({"a": 1, "b": 2, "a": 3})", R"({"a": [{"b": 1}, {"a": 2, "a": 3}]})"}) {
+    EXPECT_THAT([&] { DataNode::Parse(text, "levels.json"); },
+                ThrowsMessage<DataError>(testing::StrEq(R"(levels.json: the key "a" is given twice)")))
+        << text;
+  }
+}
+
+TEST(DataNodeTest, AnErrorIsOneLineOfPrintableText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\"a\": \xff\xfe\x01}", R"(\xff)"},
+      {"{\"a\": tru\x07}", "tru"},
+      {"{\"\xc3\xa9t\xc3\xa9\": 1,\n \"\xc3\xa9t\xc3\xa9\": 2}", "\"\xc3\xa9t\xc3\xa9\" is given twice"},
+  };
+  for (const auto& [text, shown] : cases) {
+    try {
+      DataNode::Parse(text, "items.json");
+      ADD_FAILURE() << text;
+    } catch (const DataError& error) {
+      const std::string line = error.what();
+      EXPECT_THAT(line, HasSubstr(shown));
+      EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return c == '\n' || c == '\x01' || c == '\x07'; })) << line;
+      EXPECT_EQ(line.find('\xff'), std::string::npos) << line;
+    }
+  }
+  EXPECT_THAT([] { DataNode::Parse(R"({"a": 1})", "a.json")["a"].Fail("one\ntwo"); },
+              ThrowsMessage<DataError>(testing::StrEq("a.json: a: one two")));
+}
+
+TEST(DataNodeTest, AFolderInPlaceOfAFileCannotBeRead) {
+  const std::filesystem::path folder = testing::TempDir();
+  EXPECT_THAT([&] { DataNode::Read(folder); },
+              ThrowsMessage<DataError>(testing::StrEq(folder.string() + ": cannot be read")));
+  EXPECT_THAT([&] { DataNode::Read(folder / "absent.json"); }, ThrowsMessage<DataError>(HasSubstr(": cannot be read")));
+}
+
+}  // namespace
+}  // namespace content
