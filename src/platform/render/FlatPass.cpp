@@ -10,18 +10,17 @@ FlatPass::FlatPass(const std::filesystem::path& shaders) : _program(shaders / "f
   SetAttribute(2, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
 }
 
-int FlatPass::Draw(const DrawList& list, const Atlas& atlas) const {
-  if (list.vertices.empty()) return 0;
+int FlatPass::Draw(std::span<const FlatVertex> vertices, const Atlas& atlas) const {
+  if (vertices.empty()) return 0;
   _program.Use();
   atlas.Bind();
   glBindVertexArray(_layout.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(FlatVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.vertices.size()));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   return 1;
 }
 

@@ -11,7 +11,8 @@ class FlatPass {
   explicit FlatPass(const std::filesystem::path& shaders);
 
   // Returns the number of draw calls.
-  int Draw(const DrawList& list, const Atlas& atlas) const;
+  int Draw(std::span<const FlatVertex> vertices, const Atlas& atlas) const;
+  int Draw(const DrawList& list, const Atlas& atlas) const { return Draw(list.vertices, atlas); }
 
  private:
   GlProgram _program;

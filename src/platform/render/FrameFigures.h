@@ -11,6 +11,8 @@ struct FrameFigures {
   int firstUses = 0;
   // The picture is the last one again, and was not drawn afresh.
   bool isUnchanged = false;
+  // What changed was drawn under a kept picture of all that lies over it.
+  bool isCovered = false;
 };
 
 }  // namespace platform

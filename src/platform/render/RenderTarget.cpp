@@ -44,6 +44,12 @@ void RenderTarget::Begin(const RenderTarget& start) const {
   Copy(start._framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, _size, {0, 0});
 }
 
+void RenderTarget::CopyPart(glm::ivec2 corner, glm::ivec2 size) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glBlitFramebuffer(corner.x, corner.y, corner.x + size.x, corner.y + size.y, corner.x, corner.y, corner.x + size.x,
+                    corner.y + size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::BindAsTextures() const {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _depths.Name());

@@ -18,6 +18,9 @@ class RenderTarget {
   void Begin(Color background) const;
   void Begin(const RenderTarget& start) const;
 
+  // Its colours and depths within the rectangle, to the same place on the target in use, of the same size. Mind the
+  // scissor.
+  void CopyPart(glm::ivec2 corner, glm::ivec2 size) const;
   // The colours go to texture unit 0 and the depths to unit 1.
   void BindAsTextures() const;
   // `corner` is the picture's bottom left in the window; the rest turns black.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/CanvasPainter.h"
 
@@ -74,8 +75,9 @@ bool Include(std::optional<Rect>& area, std::span<const FlatVertex, 3> triangle,
 }
 
 // Grows `area` to hold the triangles in which two lists differ, past those that they share at their start and end.
-// Gives false if that cannot be told.
-bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawList& before, Vec2 pixels) {
+// Gives false if that cannot be told. `shared` is set to the number of vertices at the end that both share.
+bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawList& before, Vec2 pixels,
+                    std::size_t& shared) {
   const std::span<const FlatVertex> a(now.vertices);
   const std::span<const FlatVertex> b(before.vertices);
   std::size_t start = 0;
@@ -86,6 +88,7 @@ bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawLi
          std::ranges::equal(a.subspan(a.size() - end - 3, 3), b.subspan(b.size() - end - 3, 3))) {
     end += 3;
   }
+  shared = a.size() == b.size() && start == a.size() ? a.size() : end;
   for (const std::span<const FlatVertex> list : {a, b}) {
     for (std::size_t i = start; i + 3 <= list.size() - end; i += 3) {
       if (!Include(area, list.subspan(i).first<3>(), pixels)) return false;
@@ -97,7 +100,10 @@ bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawLi
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& share)
-    : _font(share / "font.otf"), _models(share / "assets/shaders"), _flats(share / "assets/shaders") {
+    : _font(share / "font.otf"),
+      _models(share / "assets/shaders"),
+      _flats(share / "assets/shaders"),
+      _cover(share / "assets/shaders") {
   KeepFreedMemory();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
@@ -141,9 +147,13 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // A still screen is drawn once, and where only a little of it moves, only that part is drawn again.
   std::optional<Rect> changes;
   const Vec2 pixels(size);
+  std::size_t sharedBehind = 0;
+  std::size_t sharedInFront = 0;
   const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 ||
-                       !IncludeChanges(changes, _behind, _drawnBehind, pixels) ||
-                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels);
+                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, sharedBehind) ||
+                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels, sharedInFront);
+  // The models, the atlas or the size may have changed under what it holds.
+  if (isWhole) _cover.Forget();
   if (!isWhole && !changes) {
     _figures.isUnchanged = true;
     _isWhole = true;
@@ -156,16 +166,42 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     if (padded.Size().x * padded.Size().y < LargestPart * pixels.x * pixels.y) scissor = padded;
   }
 
+  // Where all that changed lies under an end of the rear list that has stayed as it is for three pictures, that end and
+  // what is in front of it are laid over the changes as one picture, made once.
+  const std::span<const FlatVertex> behind(_behind.vertices);
+  const std::span<const FlatVertex> cover = behind.last(sharedBehind);
+  const bool hasSettled = std::exchange(_sharedBefore, isWhole ? 0 : sharedBehind) == sharedBehind;
+  const bool isCovered = !isWhole && sharedBehind > 0 && sharedInFront == _inFront.vertices.size() &&
+                         sharedInFront == _drawnInFront.vertices.size() &&
+                         (hasSettled || _cover.Holds(cover, _inFront.vertices));
+  if (isCovered && !_cover.Holds(cover, _inFront.vertices)) {
+    const auto under = [&] { return _models.PaintAll(); };
+    _figures.drawCalls += _cover.Keep(size, cover, _inFront.vertices, under, [&] {
+      return _flats.Draw(cover, _patches->GetAtlas()) + _models.PaintWhatIsInFront() +
+             _flats.Draw(_inFront, _patches->GetAtlas());
+    });
+  }
+
   _target->Begin();
+  if (isCovered) {
+    const Rect area = scissor.value_or(Rect{Vec2(0), pixels});
+    _figures.drawCalls += _cover.PaintUnder(glm::ivec2(area.min), glm::ivec2(area.Size()));
+  }
   if (scissor) {
     glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
               static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
     glEnable(GL_SCISSOR_TEST);
   }
-  _figures.drawCalls += _models.PaintAll();
-  _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
-  _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
-  _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+  _figures.isCovered = isCovered;
+  if (isCovered) {
+    _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas());
+    _figures.drawCalls += _cover.PaintOver();
+  } else {
+    _figures.drawCalls += _models.PaintAll();
+    _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
+    _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
+    _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+  }
   glDisable(GL_SCISSOR_TEST);
   if (modelsChanged) _figures.modelTriangles = _models.Triangles();
   _isWhole = true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/render/CoverLayer.h"
 #include "platform/render/EffectPainter.h"
 #include "platform/render/FlatPass.h"
 #include "platform/render/FrameFigures.h"
@@ -33,11 +34,13 @@ class Renderer {
   ModelLayer _models;
   FlatPass _flats;
   EffectPainter _effects;
-  DrawList _behind;  // As far as the rearmost screen canvas, with that canvas.
+  CoverLayer _cover;  // Of the end of the rear list that is as it was, and what is in front of it.
+  DrawList _behind;   // As far as the rearmost screen canvas, with that canvas.
   DrawList _inFront;
   DrawList _drawnBehind;  // Of the picture that is kept.
   DrawList _drawnInFront;
-  bool _isWhole = false;  // The target holds the picture of the drawn lists.
+  std::size_t _sharedBefore = 0;  // The vertices that the last picture's rear list shared with the one before.
+  bool _isWhole = false;          // The target holds the picture of the drawn lists.
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   FrameFigures _figures;

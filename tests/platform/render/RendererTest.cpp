@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/kit/UiKit.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
@@ -217,6 +219,65 @@ TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
   Draw();  // A new size is drawn whole.
   EXPECT_GT(std::ranges::count(part.pixels, Pixel{0, 0, 255, 255}), 100);
   EXPECT_TRUE(part.pixels == picture.pixels);
+}
+
+// Embers drift behind a half-clear interface, in front of which stand a model and a second canvas. Whatever changes
+// among those, the next frame in which only the embers move must show it, and not the kept picture of the interface.
+TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) {
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(12), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  Image& glass = AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  Image& label = AddImage(AddCanvas(40, 10), {.at = {-300, 800}, .size = {400, 300}}, Blue.WithAlpha(0.5f));
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition(camera.ScreenToWorldPoint({350, 720, 70}));
+  int frame = 0;
+  const auto drift = [&] {
+    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({++frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
+  };
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}},
+      {"the interface's colour", [&] { glass.color = Red.WithAlpha(0.5f); }},
+      {"the interface's place",
+       [&] {
+         glass.GetRect().SetAnchoredPosition({100, 850});
+       }},
+      {"the model in front",
+       [&] {
+         model.GetTransform().SetPosition(camera.ScreenToWorldPoint({200, 720, 70}));
+       }},
+      {"the front canvas's colour", [&] { label.color = Green.WithAlpha(0.5f); }},
+      {"the front canvas's image, gone", [&] { label.SetEnabled(false); }},
+  };
+  for (const Case& test : cases) {
+    for (int i = 0; i < 2; ++i) {
+      drift();
+      renderer.Draw(Size);
+    }
+    test.make();
+    for (int i = 0; i < 2; ++i) {
+      drift();
+      renderer.Draw(Size);
+    }
+    drift();
+    Draw();
+    EXPECT_TRUE(renderer.Figures().isCovered) << test.change;
+    const Bitmap covered = picture;
+    renderer.Draw({100, 100});
+    Draw();  // A new size is drawn whole.
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      const Pixel a = covered.pixels[i];
+      const Pixel b = picture.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 2) << test.change;  // Of the rounding of each colour.
+  }
 }
 
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {

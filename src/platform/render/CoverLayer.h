@@ -1,0 +1,49 @@
+// What lies under and over the part of the picture that keeps changing, kept as two pictures: the models with their
+// depths, and what is drawn over the changes, with premultiplied colours. Laying the second over a picture is the same
+// as drawing what made it there, to within the rounding of each colour, because every flat thing and every model in
+// front is blended "over". So where only what lies between moves, as the embers and the torches do over the field and
+// under the waiting board, neither the models nor the interface are drawn again in every frame.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderTarget.h"
+
+namespace platform {
+
+class CoverLayer {
+ public:
+  explicit CoverLayer(const std::filesystem::path& shaders);
+
+  // Whether it holds the picture of these flat things, the rearmost and then the frontmost, over the models in front.
+  bool Holds(std::span<const FlatVertex> rear, std::span<const FlatVertex> front) const;
+  // Draws `under` on a picture of this size, and `over` on one with its depths and no colour, and keeps them as those
+  // of `rear` and `front`. Each returns its draw calls, and so does this.
+  int Keep(PixelSize size, std::span<const FlatVertex> rear, std::span<const FlatVertex> front,
+           const std::function<int()>& under, const std::function<int()>& over);
+  // Until the next Keep, it holds nothing: what it was drawn over may have changed.
+  void Forget();
+  // Each on the target in use. The first replaces its colours and depths within the rectangle, with no scissor set.
+  // The second lays the other picture over it, within the scissor, if one is set. Each returns the number of draw
+  // calls.
+  int PaintUnder(glm::ivec2 corner, glm::ivec2 size) const;
+  int PaintOver() const;
+
+ private:
+  GlProgram _program;
+  GlVertexArray _layout;
+  GlBuffer _corners;  // Of the rectangles in which the picture over is not empty.
+  int _cornerCount = 0;
+  std::optional<RenderTarget> _under;
+  std::optional<RenderTarget> _over;
+  std::vector<FlatVertex> _rear;
+  std::vector<FlatVertex> _front;
+  bool _holds = false;
+};
+
+}  // namespace platform
