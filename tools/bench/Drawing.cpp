@@ -3,6 +3,7 @@
 
 #include "bench/FrameTimes.h"
 #include "bench/HeavyBattle.h"
+#include "bench/ThreadTimes.h"
 #include "platform/render/Renderer.h"
 #include "playtest/players/Player.h"
 
@@ -18,7 +19,10 @@ constexpr int LateLevel = 19;
 class Drawing {
  public:
   // The first picture belongs to the start of the process, and is not counted.
-  explicit Drawing(Rig& rig) : _renderer(rig.GetRenderer()) { _renderer.Draw(Size); }
+  explicit Drawing(Rig& rig) : _renderer(rig.GetRenderer()) {
+    _renderer.Draw(Size);
+    _start = ThreadTimes::Now();
+  }
 
   double Frame() {
     const double seconds = _times.Measure([this] { _renderer.Draw(Size); });
@@ -42,6 +46,10 @@ class Drawing {
     state.counters["flat_triangles"] = mean(_flatTriangles);
     state.counters["overdraw"] = mean(_overdraw);
     state.counters["draw_calls"] = _mostCalls;
+    // Each picture is finished before the next is begun, so these are the driver's time for the pictures alone.
+    const ThreadTimes spent = ThreadTimes::Now() - _start;
+    state.counters["setup_ms"] = 1000 * mean(spent.settingUp);
+    state.counters["fill_ms"] = 1000 * mean(spent.filling);
   }
 
  private:
@@ -55,6 +63,7 @@ class Drawing {
   double _flatTriangles = 0;
   double _overdraw = 0;
   double _worstKnown = 0;
+  ThreadTimes _start;
 };
 
 // Ten seconds of a heavy battle.
