@@ -30,7 +30,7 @@ constexpr float LargestPart = 0.7f;
 // further down are not one rectangle over most of the picture.
 constexpr std::size_t MostParts = 4;
 // In pixels, about what one more rectangle costs: every flat triangle is handed to the driver again for it.
-constexpr float PartCost = 16'000;
+constexpr float PartCost = 50'000;
 
 float RearmostDepth(std::span<Canvas* const> screenCanvases) {
   return screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance();
