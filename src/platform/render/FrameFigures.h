@@ -11,6 +11,8 @@ struct FrameFigures {
   int firstUses = 0;
   // The picture is the last one again, and was not drawn afresh.
   bool isUnchanged = false;
+  // The rectangles around the changes that were drawn apart; 0 when the picture was drawn whole or not at all.
+  int parts = 0;
   // What changed was drawn under a kept picture of all that lies over it.
   bool isCovered = false;
 };

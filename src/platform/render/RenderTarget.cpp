@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -57,11 +59,34 @@ void RenderTarget::BindAsTextures() const {
   glBindTexture(GL_TEXTURE_2D, _colors.Name());
 }
 
-void RenderTarget::CopyToWindow(glm::ivec2 corner) const {
+void RenderTarget::CopyToWindow(glm::ivec2 corner, PixelSize window) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Only the margins beside the picture are cleared: a software driver fills every pixel of a clear.
+  const glm::ivec2 far = corner + _size;
+  const std::array<std::pair<glm::ivec2, glm::ivec2>, 4> margins{{
+      {glm::ivec2(0), {corner.x, window.y}},
+      {{far.x, 0}, window},
+      {{corner.x, 0}, {far.x, corner.y}},
+      {{corner.x, far.y}, {far.x, window.y}},
+  }};
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& [low, high] : margins) {
+    if (high.x <= low.x || high.y <= low.y) continue;
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
   Copy(_framebuffer, GL_COLOR_BUFFER_BIT, _size, corner);
+}
+
+void RenderTarget::CopyPartToWindow(glm::ivec2 corner, const Rect& part) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  const glm::ivec2 low(part.min);
+  const glm::ivec2 high(part.max);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, corner.x + low.x, corner.y + low.y, corner.x + high.x,
+                    corner.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -23,8 +23,10 @@ class RenderTarget {
   void CopyPart(glm::ivec2 corner, glm::ivec2 size) const;
   // The colours go to texture unit 0 and the depths to unit 1.
   void BindAsTextures() const;
-  // `corner` is the picture's bottom left in the window; the rest turns black.
-  void CopyToWindow(glm::ivec2 corner) const;
+  // `corner` is the picture's bottom left in a window of `window` pixels; the rest turns black.
+  void CopyToWindow(glm::ivec2 corner, PixelSize window) const;
+  // Only the part within this rectangle of its pixels, to the same place. The rest of the window is left as it is.
+  void CopyPartToWindow(glm::ivec2 corner, const Rect& part) const;
   Bitmap Read() const;
 
  private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/render/CanvasPainter.h"
@@ -25,6 +26,11 @@ void KeepFreedMemory() {
 
 // Of the picture: what changes over a larger part of it is drawn whole.
 constexpr float LargestPart = 0.7f;
+// Of what changed, the most rectangles that are drawn again apart, so that embers at the top and a hand that moves
+// further down are not one rectangle over most of the picture.
+constexpr std::size_t MostParts = 4;
+// In pixels, about what one more rectangle costs: every flat triangle is handed to the driver again for it.
+constexpr float PartCost = 50'000;
 
 float RearmostDepth(std::span<Canvas* const> screenCanvases) {
   return screenCanvases.empty() ? 0 : screenCanvases.front()->PlaneDistance();
@@ -64,19 +70,25 @@ double CoveredShare(const FlatVertex& a, const FlatVertex& b, const FlatVertex& 
   return std::abs(twiceArea) / 8;  // The picture is 2 by 2.
 }
 
-// Grows `area` to hold the triangle, in the picture's pixels. Gives false for one that reaches behind the camera.
-bool Include(std::optional<Rect>& area, std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+// Adds the rectangle around the triangle, in the picture's pixels. Gives false for one that reaches behind the camera.
+bool Include(std::vector<Rect>& boxes, std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
+  std::optional<Rect> box;
   for (const FlatVertex& vertex : triangle) {
     if (vertex.position.w <= 0) return false;
     const Vec2 point = (Vec2(vertex.position) / vertex.position.w * 0.5f + 0.5f) * pixels;
-    area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+    box = box ? Union(*box, {point, point}) : Rect{point, point};
   }
+  boxes.push_back(*box);
   return true;
 }
 
-// Grows `area` to hold the triangles in which two lists differ, past those that they share at their start and end.
-// Gives false if that cannot be told. `shared` is set to the number of vertices at the end that both share.
-bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawList& before, Vec2 pixels,
+// Adds the rectangles around the triangles in which two lists differ, past those that they share at their start and
+// end. Gives false if that cannot be told. `shared` is set to the number of vertices at the end that both share.
+bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawList& before, Vec2 pixels,
                     std::size_t& shared) {
   const std::span<const FlatVertex> a(now.vertices);
   const std::span<const FlatVertex> b(before.vertices);
@@ -91,10 +103,44 @@ bool IncludeChanges(std::optional<Rect>& area, const DrawList& now, const DrawLi
   shared = a.size() == b.size() && start == a.size() ? a.size() : end;
   for (const std::span<const FlatVertex> list : {a, b}) {
     for (std::size_t i = start; i + 3 <= list.size() - end; i += 3) {
-      if (!Include(area, list.subspan(i).first<3>(), pixels)) return false;
+      if (!Include(boxes, list.subspan(i).first<3>(), pixels)) return false;
     }
   }
   return true;
+}
+
+// Whole pixels within the picture, none over or under another, that hold the boxes with a margin. Neighbours are
+// joined where one rectangle for both would cover little more, and until there are few enough.
+std::vector<Rect> PartsAround(std::span<const Rect> boxes, Vec2 pixels) {
+  std::vector<Rect> padded;
+  for (const Rect& box : boxes) {
+    const Rect pixel{glm::max(glm::floor(box.min) - 2.0f, Vec2(0)), glm::min(glm::ceil(box.max) + 2.0f, pixels)};
+    if (pixel.max.x > pixel.min.x && pixel.max.y > pixel.min.y) padded.push_back(pixel);
+  }
+  std::ranges::sort(padded, {}, [](const Rect& box) { return box.min.y; });
+  std::vector<Rect> parts;
+  for (const Rect& box : padded) {
+    if (!parts.empty() && box.min.y <= parts.back().max.y) {
+      parts.back() = Union(parts.back(), box);
+    } else {
+      parts.push_back(box);
+    }
+  }
+  while (parts.size() > 1) {
+    std::size_t best = 0;
+    float leastWaste = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+      const float waste = Area(Union(parts[i], parts[i + 1])) - Area(parts[i]) - Area(parts[i + 1]);
+      if (waste < leastWaste) {
+        leastWaste = waste;
+        best = i;
+      }
+    }
+    if (parts.size() <= MostParts && leastWaste > PartCost) break;
+    parts[best] = Union(parts[best], parts[best + 1]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+  }
+  return parts;
 }
 
 }  // namespace
@@ -127,6 +173,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     _behind.vertices.clear();
     _inFront.vertices.clear();
     _target->Begin(Color{0, 0, 0, 1});
+    _parts = {Rect{Vec2(0), Vec2(size)}};
     return *_target;
   }
 
@@ -144,8 +191,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   }
   _figures.firstUses = _patches->Made() + _models.MeshesMade() - madeBefore;
   _figures.flatTriangles = static_cast<int>((_behind.vertices.size() + _inFront.vertices.size()) / 3);
-  // A still screen is drawn once, and where only a little of it moves, only that part is drawn again.
-  std::optional<Rect> changes;
+  // A still screen is drawn once, and where only a little of it moves, only the rectangles around the changes.
+  std::vector<Rect> changes;
   const Vec2 pixels(size);
   std::size_t sharedBehind = 0;
   std::size_t sharedInFront = 0;
@@ -154,17 +201,18 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
                        !IncludeChanges(changes, _inFront, _drawnInFront, pixels, sharedInFront);
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
-  if (!isWhole && !changes) {
+  _parts.clear();
+  if (!isWhole) _parts = PartsAround(changes, pixels);
+  if (!isWhole && _parts.empty()) {
     _figures.isUnchanged = true;
     _isWhole = true;
     return *_target;
   }
-  std::optional<Rect> scissor;
-  if (!isWhole) {
-    const Rect padded{glm::max(glm::floor(changes->min) - 2.0f, Vec2(0)),
-                      glm::min(glm::ceil(changes->max) + 2.0f, pixels)};
-    if (padded.Size().x * padded.Size().y < LargestPart * pixels.x * pixels.y) scissor = padded;
-  }
+  float changedArea = 0;
+  for (const Rect& part : _parts) changedArea += Area(part);
+  const bool isPartial = !isWhole && changedArea < LargestPart * pixels.x * pixels.y;
+  if (!isPartial) _parts = {Rect{Vec2(0), pixels}};
+  _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
 
   // Where all that changed lies under an end of the rear list that has stayed as it is for three pictures, that end and
   // what is in front of it are laid over the changes as one picture, made once.
@@ -183,26 +231,26 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   }
 
   _target->Begin();
-  if (isCovered) {
-    const Rect area = scissor.value_or(Rect{Vec2(0), pixels});
-    _figures.drawCalls += _cover.PaintUnder(glm::ivec2(area.min), glm::ivec2(area.Size()));
-  }
-  if (scissor) {
-    glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
-              static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
-    glEnable(GL_SCISSOR_TEST);
-  }
   _figures.isCovered = isCovered;
-  if (isCovered) {
-    _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas());
-    _figures.drawCalls += _cover.PaintOver();
-  } else {
-    _figures.drawCalls += _models.PaintAll();
-    _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
-    _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
-    _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+  for (const Rect& part : _parts) {
+    if (isCovered) _figures.drawCalls += _cover.PaintUnder(glm::ivec2(part.min), glm::ivec2(part.Size()));
+    const std::optional<Rect> scissor = isPartial ? std::optional(part) : std::nullopt;
+    if (scissor) {
+      glScissor(static_cast<GLint>(part.min.x), static_cast<GLint>(part.min.y), static_cast<GLsizei>(part.Size().x),
+                static_cast<GLsizei>(part.Size().y));
+      glEnable(GL_SCISSOR_TEST);
+    }
+    if (isCovered) {
+      _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas());
+      _figures.drawCalls += _cover.PaintOver();
+    } else {
+      _figures.drawCalls += _models.PaintAll();
+      _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
+      _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
+      _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
-  glDisable(GL_SCISSOR_TEST);
   if (modelsChanged) _figures.modelTriangles = _models.Triangles();
   _isWhole = true;
   return *_target;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/render/CoverLayer.h"
 #include "platform/render/EffectPainter.h"
@@ -24,6 +26,9 @@ class Renderer {
   const RenderTarget& Draw(PixelSize size);
   // Of the last picture.
   const FrameFigures& Figures() const { return _figures; }
+  // Where the last picture was drawn, in its pixels: all of it, some rectangles none of which overlap, or nothing when
+  // it is the one before.
+  std::span<const Rect> Parts() const { return _parts; }
   // How many times the flat things of the last picture cover it, on average. Takes a while to work out.
   double Overdraw() const;
 
@@ -44,6 +49,7 @@ class Renderer {
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   FrameFigures _figures;
+  std::vector<Rect> _parts;
 };
 
 }  // namespace platform

@@ -55,7 +55,6 @@ SdlWindow::Video::Video() {
   AskForThreadedDriver();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -77,6 +76,7 @@ SdlWindow::SdlWindow(const char* title)
   const PixelSize smallest(engine::ScreenSize / 3.0f);
   SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
   SDL_GL_SetSwapInterval(1);
+  _partCopy = WindowPartCopy::ForCurrentContext();
   SDL_StopTextInput();
 }
 
@@ -99,8 +99,18 @@ void SdlWindow::HandleEvents() {
 void SdlWindow::Present(Renderer& renderer) {
   const Viewport viewport = CurrentViewport();
   const RenderTarget& picture = renderer.Draw(viewport.size);
-  if (renderer.Figures().isUnchanged && !_mustPresent && viewport.window == _presentedWindow) return;
-  picture.CopyToWindow(viewport.corner);
+  const bool isShown = !_mustPresent && viewport.window == _presentedWindow;  // The window holds the last picture.
+  if (renderer.Figures().isUnchanged && isShown) return;
+  if (isShown && _partCopy && renderer.Figures().parts > 0) {
+    // What changed goes to the window without a swap. The back buffer's other pixels may be stale, but they are not
+    // shown: a swap always follows a copy of the whole picture.
+    for (const Rect& part : renderer.Parts()) picture.CopyPartToWindow(viewport.corner, part);
+    for (const Rect& part : renderer.Parts()) {
+      _partCopy->Show(viewport.corner + glm::ivec2(part.min), glm::ivec2(part.Size()));
+    }
+    return;
+  }
+  picture.CopyToWindow(viewport.corner, viewport.window);
   SDL_GL_SwapWindow(_window.get());
   _mustPresent = false;
   _presentedWindow = viewport.window;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/device/Devices.h"
 #include "engine/graphics/Sprite.h"
 #include "platform/window/PointerInput.h"
+#include "platform/window/WindowPartCopy.h"
 
 struct SDL_Window;
 
@@ -47,6 +49,7 @@ class SdlWindow final : public engine::Display {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  std::optional<WindowPartCopy> _partCopy;  // None where each picture must be swapped in whole.
   PointerInput _input;
   int _targetFrameRate = 60;
   bool _wasClosed = false;

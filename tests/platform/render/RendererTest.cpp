@@ -221,6 +221,37 @@ TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
   EXPECT_TRUE(part.pixels == picture.pixels);
 }
 
+// Something behind a half-clear interface and something on a canvas in front of it move at once, past a model in front.
+// Far apart, each is drawn again in a rectangle of its own; either way the picture is the one drawn whole.
+TEST_F(RendererTest, WhatMovesFarApartIsDrawnAgainInRectanglesOfItsOwn) {
+  AddImage(canvas, {.size = {1600, 3000}}, White.WithAlpha(0.5f));
+  Image& hand = AddImage(AddCanvas(40, 10), {.size = {150, 150}}, Blue.WithAlpha(0.75f));
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(12), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition(camera.ScreenToWorldPoint({300, 480, 70}));
+
+  struct Case {
+    const char* motion;
+    float emberHeight;  // On the screen, 960 high.
+    float handHeight;   // On the canvas, 3,200 high about its middle.
+    int parts;
+  };
+  for (const Case& test : {Case{"far apart", 860, -1200, 2}, Case{"side by side", 480, 0, 1}}) {
+    for (const float x : {100.0f, 440.0f}) {
+      ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({x, test.emberHeight, 100}));
+      hand.GetRect().SetAnchoredPosition({(x - 270) * 3, test.handHeight});
+      Draw();
+    }
+    EXPECT_EQ(renderer.Figures().parts, test.parts) << test.motion;
+    const Bitmap parts = picture;
+    renderer.Draw({100, 100});
+    Draw();  // A new size is drawn whole.
+    EXPECT_TRUE(parts.pixels == picture.pixels) << test.motion;
+  }
+}
+
 // Embers drift behind a half-clear interface, in front of which stand a model and a second canvas. Whatever changes
 // among those, the next frame in which only the embers move must show it, and not the kept picture of the interface.
 TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) {
