@@ -55,6 +55,12 @@ void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint fil
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Scissor(const Rect& area) {
+  glScissor(static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), static_cast<GLsizei>(area.Size().x),
+            static_cast<GLsizei>(area.Size().y));
+  glEnable(GL_SCISSOR_TEST);
+}
+
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)

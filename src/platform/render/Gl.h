@@ -48,6 +48,9 @@ class GlProgram {
 // Binds the texture and gives it one level, which is not repeated beyond its edges.
 void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint filter);
 
+// Limits drawing to the rectangle, in the target's pixels, which are whole.
+void Scissor(const Rect& area);
+
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 

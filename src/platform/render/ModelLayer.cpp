@@ -94,17 +94,13 @@ int ModelLayer::PaintWhatIsInFront(const std::optional<Rect>& scissor) const {
     high = glm::min(high, scissor->max);
   }
   if (high.x <= low.x || high.y <= low.y) return 0;
-  const glm::ivec2 corner(low);
-  const glm::ivec2 size(high - low);
-  glScissor(corner.x, corner.y, size.x, size.y);
-  glEnable(GL_SCISSOR_TEST);
+  Scissor({low, high});
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   Shrink(true);
   glEnable(GL_DEPTH_TEST);
   if (scissor) {
-    glScissor(static_cast<GLint>(scissor->min.x), static_cast<GLint>(scissor->min.y),
-              static_cast<GLsizei>(scissor->Size().x), static_cast<GLsizei>(scissor->Size().y));
+    Scissor(*scissor);
   } else {
     glDisable(GL_SCISSOR_TEST);
   }

@@ -9,12 +9,14 @@
 namespace platform {
 namespace {
 
-// To the bound framebuffer.
-void Copy(const GlFramebuffer& from, GLbitfield buffers, PixelSize size, glm::ivec2 corner) {
+// The rectangle from `low` to `high` of `from`, to the bound framebuffer, moved by `offset`.
+void Copy(const GlFramebuffer& from, GLbitfield buffers, glm::ivec2 low, glm::ivec2 high, glm::ivec2 offset = {}) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Name());
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, buffers,
-                    GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x + offset.x, low.y + offset.y, high.x + offset.x,
+                    high.y + offset.y, buffers, GL_NEAREST);
 }
+
+constexpr GLbitfield ColorsAndDepths = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 
 }  // namespace
 
@@ -43,13 +45,11 @@ void RenderTarget::Begin(Color background) const {
 
 void RenderTarget::Begin(const RenderTarget& start) const {
   Begin();
-  Copy(start._framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, _size, {0, 0});
+  Copy(start._framebuffer, ColorsAndDepths, {0, 0}, _size);
 }
 
 void RenderTarget::CopyPart(glm::ivec2 corner, glm::ivec2 size) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  glBlitFramebuffer(corner.x, corner.y, corner.x + size.x, corner.y + size.y, corner.x, corner.y, corner.x + size.x,
-                    corner.y + size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  Copy(_framebuffer, ColorsAndDepths, corner, corner + size);
 }
 
 void RenderTarget::BindAsTextures() const {
@@ -70,23 +70,18 @@ void RenderTarget::CopyToWindow(glm::ivec2 corner, PixelSize window) const {
       {{corner.x, far.y}, {far.x, window.y}},
   }};
   glClearColor(0, 0, 0, 1);
-  glEnable(GL_SCISSOR_TEST);
   for (const auto& [low, high] : margins) {
     if (high.x <= low.x || high.y <= low.y) continue;
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    Scissor({low, high});
     glClear(GL_COLOR_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
-  Copy(_framebuffer, GL_COLOR_BUFFER_BIT, _size, corner);
+  Copy(_framebuffer, GL_COLOR_BUFFER_BIT, {0, 0}, _size, corner);
 }
 
 void RenderTarget::CopyPartToWindow(glm::ivec2 corner, const Rect& part) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-  const glm::ivec2 low(part.min);
-  const glm::ivec2 high(part.max);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, corner.x + low.x, corner.y + low.y, corner.x + high.x,
-                    corner.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  Copy(_framebuffer, GL_COLOR_BUFFER_BIT, glm::ivec2(part.min), glm::ivec2(part.max), corner);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -235,11 +235,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   for (const Rect& part : _parts) {
     if (isCovered) _figures.drawCalls += _cover.PaintUnder(glm::ivec2(part.min), glm::ivec2(part.Size()));
     const std::optional<Rect> scissor = isPartial ? std::optional(part) : std::nullopt;
-    if (scissor) {
-      glScissor(static_cast<GLint>(part.min.x), static_cast<GLint>(part.min.y), static_cast<GLsizei>(part.Size().x),
-                static_cast<GLsizei>(part.Size().y));
-      glEnable(GL_SCISSOR_TEST);
-    }
+    if (scissor) Scissor(part);
     if (isCovered) {
       _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas());
       _figures.drawCalls += _cover.PaintOver();
