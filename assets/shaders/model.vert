@@ -10,6 +10,7 @@ layout(std140) uniform Instances { vec4 rows[1024]; };
 uniform int rowsPerInstance;
 uniform mat4 worldToClip;
 uniform float canvasDepth;
+uniform float inward;  // For a viewport wider than the picture.
 
 out vec4 vColor;  // Alpha is how far it is in front of the canvas.
 out vec2 vLight;  // How squarely the surface faces the light, and the highlight.
@@ -25,7 +26,8 @@ void main() {
   mat3x4 pose = mat3x4(rows[bone], rows[bone + 1], rows[bone + 2]);
   vec3 point = vec4(position, 1.0) * pose;
   vec3 facing = normalize(vec4(normal, 0.0) * pose);
-  gl_Position = worldToClip * vec4(point, 1.0);
+  vec4 clipped = worldToClip * vec4(point, 1.0);
+  gl_Position = vec4(clipped.xy * inward, clipped.zw);
 
   vec4 base = rows[instance];
   vec4 glow = rows[instance + 1];
@@ -37,10 +39,10 @@ void main() {
   paint = mix(paint, glow.rgb, glow.a * mix(0.6 + 0.4 * rim, 0.35, traits.z));
 
   // The ground darkens towards the picture's edges; what stands on it does not.
-  vec2 onScreen = gl_Position.xy / max(gl_Position.w, 1.0);
+  vec2 onScreen = clipped.xy / max(clipped.w, 1.0);
   float vignette = 0.04 + 0.2 * min(dot(onScreen, onScreen * vec2(0.7, 0.45)), 1.0);
   paint *= 1.0 - vignette * (1.0 - smoothstep(0.0, 1.0, point.y));
 
-  vColor = vec4(paint, canvasDepth - gl_Position.w);
+  vColor = vec4(paint, canvasDepth - clipped.w);
   vLight = mix(vec2(dot(facing, ToLight), dot(facing, Halfway)), vec2(FullyLit, 0.0), traits.x);
 }

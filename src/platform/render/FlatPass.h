@@ -10,12 +10,15 @@ class FlatPass {
  public:
   explicit FlatPass(const std::filesystem::path& shaders);
 
-  // Returns the number of draw calls.
-  int Draw(std::span<const FlatVertex> vertices, const Atlas& atlas) const;
-  int Draw(const DrawList& list, const Atlas& atlas) const { return Draw(list.vertices, atlas); }
+  // On the target in use, of `target`'s size. Returns the number of draw calls.
+  int Draw(std::span<const FlatVertex> vertices, const Atlas& atlas, PixelSize target) const;
+  int Draw(const DrawList& list, const Atlas& atlas, PixelSize target) const {
+    return Draw(list.vertices, atlas, target);
+  }
 
  private:
   GlProgram _program;
+  GLint _inward;
   GlVertexArray _layout;
   GlBuffer _vertices;
 };

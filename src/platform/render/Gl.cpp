@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -59,6 +60,21 @@ void Scissor(const Rect& area) {
   glScissor(static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), static_cast<GLsizei>(area.Size().x),
             static_cast<GLsizei>(area.Size().y));
   glEnable(GL_SCISSOR_TEST);
+}
+
+float WidenViewport(PixelSize target) {
+  // Odd, so that the viewport's corner falls on a whole pixel.
+  constexpr int Widest = 5;
+  static const int largest = [] {
+    std::array<GLint, 2> dimensions{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dimensions.data());
+    return std::min(dimensions[0], dimensions[1]);
+  }();
+  int factor = Widest;
+  while (factor > 1 && factor * std::max(target.x, target.y) > largest) factor -= 2;
+  const int reach = (factor - 1) / 2;
+  glViewport(-reach * target.x, -reach * target.y, factor * target.x, factor * target.y);
+  return 1.0f / static_cast<float>(factor);
 }
 
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {

@@ -51,6 +51,12 @@ void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint fil
 // Limits drawing to the rectangle, in the target's pixels, which are whole.
 void Scissor(const Rect& area);
 
+// A software driver sends a whole batch of triangles down its slow clipping path as soon as one corner of one lies
+// beyond the viewport, although its rasteriser cuts what lies past the picture's edge anyway. This sets a viewport many
+// times the target's size about its centre and returns the factor by which clip-space x and y are to be drawn in, so
+// that every pixel stays where it was and only what lies far outside needs clipping.
+float WidenViewport(PixelSize target);
+
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 

@@ -69,11 +69,11 @@ int ModelLayer::Draw(const View& view) {
   const float canvasDepth = _nextScenery.canvasDepth;
   if (_nextScenery != _sceneryState) {
     _scenery->Begin(_nextScenery.background);
-    drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _triangles);
+    drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _scenery->Size(), _triangles);
     _sceneryState = std::move(_nextScenery);
   }
   _picture->Begin(*_scenery);
-  return drawCalls + _pass.Draw(_actors, view, canvasDepth, _triangles);
+  return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
 }
 
 int ModelLayer::PaintAll() const {

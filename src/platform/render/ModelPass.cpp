@@ -44,7 +44,8 @@ ModelPass::ModelPass(const std::filesystem::path& shaders)
     : _program(shaders / "model"),
       _worldToClip(_program.Uniform("worldToClip")),
       _canvasDepth(_program.Uniform("canvasDepth")),
-      _rowsPerInstance(_program.Uniform("rowsPerInstance")) {}
+      _rowsPerInstance(_program.Uniform("rowsPerInstance")),
+      _inward(_program.Uniform("inward")) {}
 
 std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& view, ModelBatches& batches) {
   if (renderer.model == nullptr) return std::nullopt;
@@ -80,12 +81,14 @@ void ModelPass::Upload(const ModelBatches& batches) const {
   }
 }
 
-int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, int& triangles) const {
+int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
+                    int& triangles) const {
   Upload(batches);
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
   glUniform1f(_canvasDepth, canvasDepth);
+  glUniform1f(_inward, WidenViewport(target));
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   int unflushed = 0;
@@ -103,6 +106,7 @@ int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasD
     }
     offset += BlockBytes;
   }
+  glViewport(0, 0, target.x, target.y);
   return static_cast<int>(batches.size());
 }
 

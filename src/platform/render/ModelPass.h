@@ -37,7 +37,7 @@ class ModelPass {
   std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches);
   // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls,
   // and adds the triangles to `triangles`.
-  int Draw(const ModelBatches& batches, const View& view, float canvasDepth, int& triangles) const;
+  int Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target, int& triangles) const;
   // Models met for the first time, ever.
   int MeshesMade() const { return static_cast<int>(_meshes.size()); }
 
@@ -48,6 +48,7 @@ class ModelPass {
   GLint _worldToClip;
   GLint _canvasDepth;
   GLint _rowsPerInstance;
+  GLint _inward;
   GlBuffer _instances;
   std::unordered_map<const engine::Model*, GpuMesh> _meshes;
 };

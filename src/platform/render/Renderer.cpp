@@ -225,8 +225,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (isCovered && !_cover.Holds(cover, _inFront.vertices)) {
     const auto under = [&] { return _models.PaintAll(); };
     _figures.drawCalls += _cover.Keep(size, cover, _inFront.vertices, under, [&] {
-      return _flats.Draw(cover, _patches->GetAtlas()) + _models.PaintWhatIsInFront() +
-             _flats.Draw(_inFront, _patches->GetAtlas());
+      return _flats.Draw(cover, _patches->GetAtlas(), size) + _models.PaintWhatIsInFront() +
+             _flats.Draw(_inFront, _patches->GetAtlas(), size);
     });
   }
 
@@ -237,13 +237,13 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     const std::optional<Rect> scissor = isPartial ? std::optional(part) : std::nullopt;
     if (scissor) Scissor(part);
     if (isCovered) {
-      _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas());
+      _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas(), size);
       _figures.drawCalls += _cover.PaintOver();
     } else {
       _figures.drawCalls += _models.PaintAll();
-      _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas());
+      _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas(), size);
       _figures.drawCalls += _models.PaintWhatIsInFront(scissor);
-      _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas());
+      _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas(), size);
     }
     glDisable(GL_SCISSOR_TEST);
   }

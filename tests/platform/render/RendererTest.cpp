@@ -171,6 +171,22 @@ TEST_F(RendererTest, SceneryIsDrawnAgainOnlyWhenItsPictureChanges) {
   EXPECT_EQ(At(0, 0), 0);
 }
 
+// Both are drawn with a viewport far wider than the picture, and what comes after them with the picture's own: here the
+// model laid again over the image, which it stands in front of.
+TEST_F(RendererTest, WhatReachesPastTheEdgeIsCutThereAndWhatFollowsFillsThePicture) {
+  AddImage(canvas, {.at = {900, 0}, .size = {800, 800}}, Red);
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition(camera.ScreenToWorldPoint({540, 480, 40}));
+  Draw();
+  EXPECT_EQ(Painted().min, Vec2(500, -400));
+  EXPECT_EQ(Painted().max, Vec2(900, 400));
+  EXPECT_EQ(At(880, 380), 0xFF0000);
+  EXPECT_EQ(At(880, 0) & 0xFF00FF, 0);
+  EXPECT_GT(At(880, 0), 0x008000);  // Green, a little darker towards the edge.
+  EXPECT_EQ(At(880, 800), 0);
+}
+
 TEST_F(RendererTest, ALargeRoundSpriteLosesItsEmptyCornersAndASmallOneKeepsItsTwoTriangles) {
   const Sprite disc = Drawing(R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)");
   auto& sprite = GameObject::Create("Quad").AddComponent<SpriteRenderer>();
