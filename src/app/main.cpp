@@ -37,7 +37,7 @@ void Play() {
   const std::shared_future<engine::Resources> loading =
       std::async(std::launch::async, content::LoadResources, AssetsFolder());
   SdlWindow window("Reelwall");
-  Renderer renderer(AssetsFolder().parent_path());
+  Renderer renderer(AssetsFolder().parent_path(), window.SharedContexts());
   const engine::Resources& resources = loading.get();
 
   // Progress is opened only once all that could stop the game from starting is past.

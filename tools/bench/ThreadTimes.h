@@ -1,15 +1,17 @@
-// Processor time of the driver's threads, which the wall clock of a busy machine hides: the one that sets up
-// triangles bounds a frame, and the filling threads share the rest.
+// Processor time of the driver's threads, which the wall clock of a busy machine hides: those that set up triangles
+// bound a frame, and the filling threads share the rest.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/render/ModelHelper.h"
+
 namespace bench {
 
 struct ThreadTimes {
-  double settingUp = 0;  // Seconds, of the thread that takes the GL calls.
+  double settingUp = 0;  // Seconds, of the driver's thread that takes the GL calls and of the renderer's helper.
   double filling = 0;    // Seconds, of all the filling threads together.
 
   static ThreadTimes Now() {
@@ -20,7 +22,7 @@ struct ThreadTimes {
       double nanoseconds = 0;
       std::ifstream(task.path() / "schedstat") >> nanoseconds;
       if (name.starts_with("llvmpipe")) times.filling += nanoseconds / 1e9;
-      if (name.ends_with(":gl0")) times.settingUp += nanoseconds / 1e9;
+      if (name.ends_with(":gl0") || name == platform::ModelHelper::ThreadName) times.settingUp += nanoseconds / 1e9;
     }
     return times;
   }

@@ -40,6 +40,9 @@ class GlProgram {
 
   void Use() const { glUseProgram(_name); }
   GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
+  GLuint Block(const char* name) const { return glGetUniformBlockIndex(_name, name); }
+  // Where the block finds its buffer.
+  void BindBlock(GLuint block, GLuint point) const { glUniformBlockBinding(_name, block, point); }
 
  private:
   GLuint _name;

@@ -14,6 +14,7 @@ class GpuMesh {
   Vec3 Center() const { return _center; }
   float Radius() const { return _radius; }
 
+  int Triangles() const { return _indexCount / 3; }
   // Returns the number of triangles.
   int Draw(int instances) const;
 

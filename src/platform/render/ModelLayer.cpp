@@ -1,6 +1,8 @@
 #include "platform/render/ModelLayer.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/graphics/MeshRenderer.h"
 
@@ -31,12 +33,41 @@ void Include(std::optional<Rect>& area, const View& view, Ball ball) {
   }
 }
 
+// Into two lists of about as many triangles, the largest batches shared out first, each list in the order given.
+std::pair<ModelBatches, ModelBatches> Halves(const ModelBatches& batches) {
+  std::vector<long> triangles;
+  std::vector<std::size_t> order;
+  for (const ModelBatch& batch : batches) {
+    order.push_back(triangles.size());
+    triangles.push_back(static_cast<long>(batch.rows.size() / batch.rowsPerInstance) * batch.mesh->Triangles());
+  }
+  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return triangles[i]; });
+  std::vector<bool> isSecond(batches.size());
+  long first = 0;
+  long second = 0;
+  for (const std::size_t i : order) {
+    isSecond[i] = second < first;
+    (isSecond[i] ? second : first) += triangles[i];
+  }
+  std::pair<ModelBatches, ModelBatches> halves;
+  for (std::size_t i = 0; i < batches.size(); ++i) (isSecond[i] ? halves.second : halves.first).push_back(batches[i]);
+  return halves;
+}
+
 }  // namespace
 
-ModelLayer::ModelLayer(const std::filesystem::path& shaders)
-    : _pass(shaders), _shrink(shaders / "shrink"), _onlyInFront(_shrink.Uniform("onlyInFront")) {
-  _shrink.Use();
-  glUniform1i(_shrink.Uniform("depths"), 1);
+ModelLayer::ModelLayer(const std::filesystem::path& shaders, const SharedContextMaker& helpers)
+    : _pass(shaders),
+      _shrink(shaders / "shrink"),
+      _onlyInFront(_shrink.Uniform("onlyInFront")),
+      _overlay(shaders / "overlay") {
+  for (const GlProgram* program : {&_shrink, &_overlay}) {
+    program->Use();
+    glUniform1i(program->Uniform("depths"), 1);
+  }
+  if (std::unique_ptr<SharedContext> context = helpers ? helpers() : nullptr) {
+    _helper = std::make_unique<ModelHelper>(shaders, std::move(context));
+  }
 }
 
 bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) {
@@ -73,7 +104,31 @@ int ModelLayer::Draw(const View& view) {
     _sceneryState = std::move(_nextScenery);
   }
   _picture->Begin(*_scenery);
-  return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
+  _isHelped = _helper && _actors.size() > 1;
+  if (!_isHelped) return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
+  auto [mine, lent] = Halves(_actors);
+  _lentDepth = canvasDepth;
+  _helper->Start(std::move(lent), view, canvasDepth, _picture->Size());
+  return drawCalls + _pass.Draw(mine, view, canvasDepth, _picture->Size(), _triangles);
+}
+
+int ModelLayer::Settle(const View& view) {
+  if (!std::exchange(_isHelped, false)) return 0;
+  const RenderTarget* drawn = _helper->Finish();
+  _picture->Begin();
+  if (drawn == nullptr) {
+    // It could not draw them: they are drawn here after all.
+    return _pass.Draw(_helper->Lent(), view, _lentDepth, _picture->Size(), _triangles);
+  }
+  _triangles += _helper->Triangles();
+  _overlay.Use();
+  drawn->BindAsTextures();
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(_noVertices.Name());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  _helper->Release();
+  return 1;
 }
 
 int ModelLayer::PaintAll() const {

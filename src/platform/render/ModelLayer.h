@@ -3,22 +3,29 @@
 // are soft already, pay nothing for it.
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "platform/render/ModelHelper.h"
 #include "platform/render/ModelPass.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/SharedContext.h"
 
 namespace platform {
 
 class ModelLayer {
  public:
-  explicit ModelLayer(const std::filesystem::path& shaders);
+  // With `helpers`, about half of the moving models are set up on a thread and context of their own.
+  explicit ModelLayer(const std::filesystem::path& shaders, const SharedContextMaker& helpers = {});
 
   // Poses the models, with no GL. What is nearer than `canvasDepth` counts as in front. Returns whether the picture
   // would differ from the last one drawn.
   bool Prepare(const View& view, Color background, float canvasDepth);
   // Draws what was prepared. Each returns the number of draw calls.
   int Draw(const View& view);
+  // Lays what the helper drew into the picture, once it is done. Between Draw and the first of the two below; it binds
+  // the picture as the target.
+  int Settle(const View& view);
   // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
   int PaintAll() const;
   // Within `scissor`, if it is given; it is left as it was.
@@ -43,6 +50,10 @@ class ModelLayer {
   ModelPass _pass;
   GlProgram _shrink;
   GLint _onlyInFront;
+  GlProgram _overlay;
+  std::unique_ptr<ModelHelper> _helper;
+  bool _isHelped = false;  // The helper draws what Settle is to lay in.
+  float _lentDepth = 0;
   GlVertexArray _noVertices;
   std::optional<RenderTarget> _scenery;       // Kept while the camera rests.
   std::optional<SceneryState> _sceneryState;  // Of the picture that is kept.

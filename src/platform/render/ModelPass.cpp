@@ -30,22 +30,25 @@ void AppendMaterial(const Material& material, std::vector<Vec4>& rows) {
   rows.emplace_back(material.color.r, material.color.g, material.color.b, std::clamp(material.alpha, 0.0f, 1.0f));
 }
 
-ModelBatch& BatchWithRoom(ModelBatches& batches, const GpuMesh& mesh, bool isMirrored, std::size_t rowsPerInstance) {
+ModelBatch& BatchWithRoom(ModelBatches& batches, const Model& model, const GpuMesh& mesh, bool isMirrored,
+                          std::size_t rowsPerInstance) {
   for (ModelBatch& batch : batches) {
     const bool hasRoom = batch.rows.size() + rowsPerInstance <= BlockRows;
     if (batch.mesh == &mesh && batch.isMirrored == isMirrored && hasRoom) return batch;
   }
-  return batches.emplace_back(ModelBatch{&mesh, isMirrored, rowsPerInstance});
+  return batches.emplace_back(ModelBatch{&mesh, &model, isMirrored, rowsPerInstance});
 }
 
 }  // namespace
 
-ModelPass::ModelPass(const std::filesystem::path& shaders)
+ModelPass::ModelPass(const std::filesystem::path& shaders, Role role)
     : _program(shaders / "model"),
       _worldToClip(_program.Uniform("worldToClip")),
       _canvasDepth(_program.Uniform("canvasDepth")),
       _rowsPerInstance(_program.Uniform("rowsPerInstance")),
-      _inward(_program.Uniform("inward")) {}
+      _inward(_program.Uniform("inward")),
+      _role(role),
+      _block(_program.Block("Instances")) {}
 
 std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& view, ModelBatches& batches) {
   if (renderer.model == nullptr) return std::nullopt;
@@ -59,7 +62,7 @@ std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& vie
                        (renderer.animator ? AnimatedReach : 1);
   if (volume == 0 || !view.Sees(center, radius)) return std::nullopt;
 
-  ModelBatch& batch = BatchWithRoom(batches, mesh, volume < 0, MaterialRows + 3 * model.bones.size());
+  ModelBatch& batch = BatchWithRoom(batches, model, mesh, volume < 0, MaterialRows + 3 * model.bones.size());
   AppendMaterial(renderer.material ? *renderer.material : Material(), batch.rows);
   const Mat4 modelToWorld = transform.WorldMatrix();
   const BoneMatrices pose = PoseOf(renderer);
@@ -81,9 +84,56 @@ void ModelPass::Upload(const ModelBatches& batches) const {
   }
 }
 
+void ModelPass::UploadToKeptPoints(const ModelBatches& batches) const {
+  static const std::size_t points = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_MAX_UNIFORM_BUFFER_BINDINGS, &count);
+    return static_cast<std::size_t>(std::max(count - 1, 0));
+  }();
+  if (batches.size() > _blocksBound && _blocksBound < points) {
+    const std::size_t blocks = std::min(std::max(batches.size(), 2 * _blocksBound), points);
+    glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
+    glBufferData(GL_UNIFORM_BUFFER, BlockBytes * static_cast<GLsizeiptr>(std::max(blocks, batches.size())), nullptr,
+                 GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < blocks; ++i) {
+      glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(1 + i), _instances.Name(),
+                        BlockBytes * static_cast<GLintptr>(i), BlockBytes);
+    }
+    _blocksBound = blocks;
+  } else {
+    // The buffer stays bound, so that it need not be named: only its store is new.
+    glBufferData(GL_UNIFORM_BUFFER, BlockBytes * static_cast<GLsizeiptr>(std::max(_blocksBound, batches.size())),
+                 nullptr, GL_STREAM_DRAW);
+  }
+  GLintptr offset = 0;
+  for (const ModelBatch& batch : batches) {
+    glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
+                    batch.rows.data());
+    offset += BlockBytes;
+  }
+}
+
+void ModelPass::SelectBlock(std::size_t batch, GLintptr offset) const {
+  if (_role == Helping && batch < _blocksBound) {
+    _program.BindBlock(_block, static_cast<GLuint>(1 + batch));
+    return;
+  }
+  glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
+  if (_role == Helping) _program.BindBlock(_block, 0);
+}
+
+const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch) const {
+  if (_role == Leading) return *batch.mesh;
+  return _meshes.try_emplace(batch.model, *batch.model).first->second;
+}
+
 int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
                     int& triangles) const {
-  Upload(batches);
+  if (_role == Helping) {
+    UploadToKeptPoints(batches);
+  } else {
+    Upload(batches);
+  }
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
@@ -93,11 +143,12 @@ int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasD
   glDisable(GL_BLEND);
   int unflushed = 0;
   GLintptr offset = 0;
-  for (const ModelBatch& batch : batches) {
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    const ModelBatch& batch = batches[i];
+    SelectBlock(i, offset);
     glUniform1i(_rowsPerInstance, static_cast<GLint>(batch.rowsPerInstance));
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
-    const int drawn = batch.mesh->Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
+    const int drawn = MeshOf(batch).Draw(static_cast<int>(batch.rows.size() / batch.rowsPerInstance));
     triangles += drawn;
     unflushed += drawn;
     if (unflushed >= TrianglesPerFlush || &batch == &batches.back()) {

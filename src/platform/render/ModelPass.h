@@ -14,6 +14,7 @@ namespace platform {
 // The instances of one draw call, laid out as the vertex shader reads them.
 struct ModelBatch {
   const GpuMesh* mesh;
+  const engine::Model* model;  // Which the mesh is of.
   bool isMirrored;
   std::size_t rowsPerInstance;
   std::vector<Vec4> rows;
@@ -31,7 +32,11 @@ struct Ball {
 
 class ModelPass {
  public:
-  explicit ModelPass(const std::filesystem::path& shaders);
+  // A helping pass draws another context's batches, with meshes of its own, and names its buffers as seldom as it can:
+  // while the other context's calls run, such a call waits for them.
+  enum Role { Leading, Helping };
+
+  explicit ModelPass(const std::filesystem::path& shaders, Role role = Leading);
 
   // If the model is in sight, poses it into `batches` and gives a ball around it.
   std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches);
@@ -43,14 +48,21 @@ class ModelPass {
 
  private:
   void Upload(const ModelBatches& batches) const;
+  // The helper's way: each batch's instances in a block of a buffer that keeps its binding points.
+  void UploadToKeptPoints(const ModelBatches& batches) const;
+  void SelectBlock(std::size_t batch, GLintptr offset) const;
+  const GpuMesh& MeshOf(const ModelBatch& batch) const;
 
   GlProgram _program;
   GLint _worldToClip;
   GLint _canvasDepth;
   GLint _rowsPerInstance;
   GLint _inward;
+  Role _role;
+  GLuint _block;
   GlBuffer _instances;
-  std::unordered_map<const engine::Model*, GpuMesh> _meshes;
+  mutable std::size_t _blocksBound = 0;  // By the helper, from binding point 1 on.
+  mutable std::unordered_map<const engine::Model*, GpuMesh> _meshes;
 };
 
 }  // namespace platform

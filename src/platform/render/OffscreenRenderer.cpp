@@ -7,6 +7,27 @@
 #include "platform/render/Renderer.h"
 
 namespace platform {
+namespace {
+
+constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+
+class EglSharedContext final : public SharedContext {
+ public:
+  EglSharedContext(EGLDisplay display, EGLContext context) : _display(display), _context(context) {}
+  ~EglSharedContext() override { eglDestroyContext(_display, _context); }
+
+  void MakeCurrent() override { eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context); }
+  void Release() override {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglReleaseThread();
+  }
+
+ private:
+  EGLDisplay _display;
+  EGLContext _context;
+};
+
+}  // namespace
 
 // The display is shared by all threads, and so is left open for the process.
 class OffscreenRenderer::Context {
@@ -14,7 +35,6 @@ class OffscreenRenderer::Context {
   Context()
       : _display((AskForThreadedDriver(),
                   eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))) {
-    static constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (eglInitialize(_display, nullptr, nullptr) == EGL_TRUE) {
       _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Version);
     }
@@ -29,13 +49,20 @@ class OffscreenRenderer::Context {
     eglReleaseThread();
   }
 
+  std::unique_ptr<SharedContext> MakeShared() const {
+    const EGLContext context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, _context, Version);
+    if (context == EGL_NO_CONTEXT) return nullptr;
+    return std::make_unique<EglSharedContext>(_display, context);
+  }
+
  private:
   EGLDisplay _display;
   EGLContext _context = EGL_NO_CONTEXT;
 };
 
 OffscreenRenderer::OffscreenRenderer(const std::filesystem::path& share)
-    : _context(std::make_unique<Context>()), _renderer(std::make_unique<Renderer>(share)) {}
+    : _context(std::make_unique<Context>()),
+      _renderer(std::make_unique<Renderer>(share, [this] { return _context->MakeShared(); })) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 

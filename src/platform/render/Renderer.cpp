@@ -145,9 +145,9 @@ std::vector<Rect> PartsAround(std::span<const Rect> boxes, Vec2 pixels) {
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& share)
+Renderer::Renderer(const std::filesystem::path& share, const SharedContextMaker& helpers)
     : _font(share / "font.otf"),
-      _models(share / "assets/shaders"),
+      _models(share / "assets/shaders", helpers),
       _flats(share / "assets/shaders"),
       _cover(share / "assets/shaders") {
   KeepFreedMemory();
@@ -189,6 +189,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     _patches->Refill([&] { PaintFlatThings(view, screenCanvases); });
     isNew = true;
   }
+  if (modelsChanged) _figures.drawCalls += _models.Settle(view);
   _figures.firstUses = _patches->Made() + _models.MeshesMade() - madeBefore;
   _figures.flatTriangles = static_cast<int>((_behind.vertices.size() + _inFront.vertices.size()) / 3);
   // A still screen is drawn once, and where only a little of it moves, only the rectangles around the changes.

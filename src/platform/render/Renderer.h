@@ -12,6 +12,7 @@
 #include "platform/render/FrameFigures.h"
 #include "platform/render/ModelLayer.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/SharedContext.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ namespace platform {
 // it.
 class Renderer {
  public:
-  // `share` holds the font and the assets. Throws GraphicsError.
-  explicit Renderer(const std::filesystem::path& share);
+  // `share` holds the font and the assets. With `helpers`, some of the drawing is done on a context of its own.
+  // Throws GraphicsError.
+  explicit Renderer(const std::filesystem::path& share, const SharedContextMaker& helpers = {});
 
   // The picture is valid until the next call.
   const RenderTarget& Draw(PixelSize size);

@@ -68,6 +68,24 @@ SdlWindow::Video::Video() {
 
 SdlWindow::Video::~Video() { SDL_Quit(); }
 
+namespace {
+
+class SdlSharedContext final : public SharedContext {
+ public:
+  SdlSharedContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+  ~SdlSharedContext() override { SDL_GL_DeleteContext(_context); }
+
+  // With the window, which it never draws on: the picture is drawn off screen.
+  void MakeCurrent() override { SDL_GL_MakeCurrent(_window, _context); }
+  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+ private:
+  SDL_Window* _window;
+  SDL_GLContext _context;
+};
+
+}  // namespace
+
 SdlWindow::SdlWindow(const char* title)
     : _window(OpenWindow(title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
@@ -78,6 +96,17 @@ SdlWindow::SdlWindow(const char* title)
   SDL_GL_SetSwapInterval(1);
   _partCopy = WindowPartCopy::ForCurrentContext();
   SDL_StopTextInput();
+}
+
+SharedContextMaker SdlWindow::SharedContexts() {
+  return [window = _window.get(), context = _context.get()]() -> std::unique_ptr<SharedContext> {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext made = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, context);  // Making one makes it current.
+    if (made == nullptr) return nullptr;
+    return std::make_unique<SdlSharedContext>(window, made);
+  };
 }
 
 void SdlWindow::Show(const engine::Sprite& icon) {

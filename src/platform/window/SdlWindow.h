@@ -6,6 +6,7 @@
 
 #include "engine/device/Devices.h"
 #include "engine/graphics/Sprite.h"
+#include "platform/render/SharedContext.h"
 #include "platform/window/PointerInput.h"
 #include "platform/window/WindowPartCopy.h"
 
@@ -21,6 +22,8 @@ class SdlWindow final : public engine::Display {
   explicit SdlWindow(const char* title);
 
   void Show(const engine::Sprite& icon);
+  // Contexts that share the window context's objects, for drawing on other threads.
+  SharedContextMaker SharedContexts();
   // Passes input on to the current world.
   void HandleEvents();
   // Draws the current world. A picture like the last one is not shown again, unless the window asks for it.

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "content/kit/UiKit.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/QuadRenderer.h"
@@ -129,6 +130,27 @@ TEST_F(RendererTest, ModelsAndQuadsPassInFrontOfACanvasAndBehindIt) {
     Draw();
     EXPECT_EQ(At(0, 800), expected.model) << expected.depth;
     EXPECT_EQ(At(0, -800), expected.quad) << expected.depth;
+  }
+}
+
+// Models of two kinds are set up in two contexts, one kind in each, and laid together by their depths. The red one has
+// more triangles, so that it is always the first context's, whichever is nearer.
+TEST_F(RendererTest, OfModelsDrawnApartTheNearerIsSeen) {
+  const Shape redCube{.size = Vec3(6), .color = Red, .topColor = Red, .emissive = 1};
+  const Model block{.shapes = {redCube, redCube}};
+  auto& green = GameObject::Create("Green").AddComponent<MeshRenderer>();
+  green.model = &cube;
+  auto& red = GameObject::Create("Red").AddComponent<MeshRenderer>();
+  red.model = &block;
+  const auto triangles = [](const Model& model) { return static_cast<int>(BuildMesh(model).indices.size() / 3); };
+  for (const bool isRedNearer : {false, true}) {
+    green.GetTransform().SetPosition({0, 0, isRedNearer ? 120 : 100});
+    red.GetTransform().SetPosition({2, 0, isRedNearer ? 100 : 120});
+    Draw();
+    const Pixel middle = picture.At(Size.x / 2, Size.y / 2);
+    EXPECT_EQ(middle.r > middle.g, isRedNearer) << middle.r << " " << middle.g;
+    EXPECT_GT(std::max(middle.r, middle.g), 128) << isRedNearer;
+    EXPECT_EQ(renderer.Figures().modelTriangles, triangles(cube) + triangles(block)) << isRedNearer;
   }
 }
 
