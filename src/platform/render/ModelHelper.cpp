@@ -26,11 +26,11 @@ ModelHelper::~ModelHelper() {
   _thread.join();
 }
 
-void ModelHelper::Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size) {
+void ModelHelper::Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area) {
   {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return !_isBusy; });
-    _job = Job{std::move(batches), view, canvasDepth, size};
+    _job = Job{std::move(batches), view, canvasDepth, size, area};
     _isBusy = true;
     _picture = nullptr;
   }
@@ -91,8 +91,12 @@ void ModelHelper::Run(const std::filesystem::path& shaders, std::unique_ptr<Shar
       if (pass) {
         try {
           if (!picture || picture->Size() != job.size) picture.emplace(job.size);
-          picture->Begin(Color{0, 0, 0, 0});
+          picture->Begin();
+          Scissor(job.area);
+          glClearColor(0, 0, 0, 0);
+          glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
           pass->Draw(job.batches, job.view, job.canvasDepth, job.size, triangles);
+          glDisable(GL_SCISSOR_TEST);
           glFinish();
           drawn = &*picture;
         } catch (const GraphicsError&) {

@@ -24,8 +24,9 @@ class ModelHelper {
   ModelHelper& operator=(const ModelHelper&) = delete;
   ~ModelHelper();
 
-  // Begins to draw the batches on a picture of `size` that is clear and as far as it goes.
-  void Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size);
+  // Begins to draw the batches on a picture of `size` that is clear and as far as it goes within `area`, in its pixels,
+  // which holds all of them. Outside it, the picture is as it was.
+  void Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area);
   // Waits for that picture, which stays as it is until Release. Null if it could not be drawn.
   const RenderTarget* Finish();
   // After the calls that read the picture: the next Start draws on it only once the driver has done them.
@@ -41,6 +42,7 @@ class ModelHelper {
     View view;
     float canvasDepth;
     PixelSize size;
+    Rect area;
   };
 
   void Run(const std::filesystem::path& shaders, std::unique_ptr<SharedContext> context);

@@ -34,7 +34,7 @@ void Include(std::optional<Rect>& area, const View& view, Ball ball) {
 }
 
 // Into two lists of about as many triangles, the largest batches shared out first, each list in the order given.
-std::pair<ModelBatches, ModelBatches> Halves(const ModelBatches& batches) {
+std::pair<ModelBatches, ModelBatches> Halves(const ModelBatches& batches, std::vector<bool>& isSecond) {
   std::vector<long> triangles;
   std::vector<std::size_t> order;
   for (const ModelBatch& batch : batches) {
@@ -42,7 +42,7 @@ std::pair<ModelBatches, ModelBatches> Halves(const ModelBatches& batches) {
     triangles.push_back(static_cast<long>(batch.rows.size() / batch.rowsPerInstance) * batch.mesh->Triangles());
   }
   std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return triangles[i]; });
-  std::vector<bool> isSecond(batches.size());
+  isSecond.assign(batches.size(), false);
   long first = 0;
   long second = 0;
   for (const std::size_t i : order) {
@@ -82,10 +82,17 @@ bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) 
   _nextScenery = SceneryState{view.viewToClip * view.worldToView, background.WithAlpha(0), canvasDepth};
   std::swap(_actors, _drawnActors);
   _actors.clear();
+  _actorAreas.clear();
   const std::optional<Rect> drawnFrontArea = _frontArea;
   _frontArea.reset();
   for (const MeshRenderer* renderer : NearestFirst(view)) {
-    const std::optional<Ball> ball = _pass.Add(*renderer, view, renderer->isScenery ? _nextScenery.models : _actors);
+    std::size_t batch = 0;
+    const std::optional<Ball> ball =
+        _pass.Add(*renderer, view, renderer->isScenery ? _nextScenery.models : _actors, &batch);
+    if (ball && !renderer->isScenery) {
+      _actorAreas.resize(_actors.size());
+      Include(_actorAreas[batch], view, *ball);
+    }
     if (ball && !renderer->isScenery && ball->center.z - ball->radius < canvasDepth) Include(_frontArea, view, *ball);
   }
   const bool sameFront =
@@ -106,9 +113,21 @@ int ModelLayer::Draw(const View& view) {
   _picture->Begin(*_scenery);
   _isHelped = _helper && _actors.size() > 1;
   if (!_isHelped) return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
-  auto [mine, lent] = Halves(_actors);
+  std::vector<bool> isLent;
+  auto [mine, lent] = Halves(_actors, isLent);
   _lentDepth = canvasDepth;
-  _helper->Start(std::move(lent), view, canvasDepth, _picture->Size());
+  // Only where the lent models are is the helper's picture cleared and laid in.
+  std::optional<Rect> area;
+  for (std::size_t i = 0; i < _actors.size(); ++i) {
+    if (!isLent[i] || !_actorAreas[i]) continue;
+    area = area ? Rect{glm::min(area->min, _actorAreas[i]->min), glm::max(area->max, _actorAreas[i]->max)}
+                : *_actorAreas[i];
+  }
+  const Vec2 pixels(_picture->Size());
+  _lentArea = area ? Rect{glm::clamp(glm::floor(area->min * Oversampling) - 2.0f, Vec2(0), pixels),
+                          glm::clamp(glm::ceil(area->max * Oversampling) + 2.0f, Vec2(0), pixels)}
+                   : Rect{Vec2(0), Vec2(0)};
+  _helper->Start(std::move(lent), view, canvasDepth, _picture->Size(), _lentArea);
   return drawCalls + _pass.Draw(mine, view, canvasDepth, _picture->Size(), _triangles);
 }
 
@@ -121,12 +140,16 @@ int ModelLayer::Settle(const View& view) {
     return _pass.Draw(_helper->Lent(), view, _lentDepth, _picture->Size(), _triangles);
   }
   _triangles += _helper->Triangles();
-  _overlay.Use();
-  drawn->BindAsTextures();
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(_noVertices.Name());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  if (_lentArea.max.x > _lentArea.min.x && _lentArea.max.y > _lentArea.min.y) {
+    _overlay.Use();
+    drawn->BindAsTextures();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    Scissor(_lentArea);
+    glBindVertexArray(_noVertices.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
+  }
   _helper->Release();
   return 1;
 }

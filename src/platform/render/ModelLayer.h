@@ -54,14 +54,16 @@ class ModelLayer {
   std::unique_ptr<ModelHelper> _helper;
   bool _isHelped = false;  // The helper draws what Settle is to lay in.
   float _lentDepth = 0;
+  Rect _lentArea{Vec2(0), Vec2(0)};  // In the picture's pixels.
   GlVertexArray _noVertices;
   std::optional<RenderTarget> _scenery;       // Kept while the camera rests.
   std::optional<SceneryState> _sceneryState;  // Of the picture that is kept.
   SceneryState _nextScenery;
   ModelBatches _actors;
-  ModelBatches _drawnActors;             // Those before them.
-  std::optional<RenderTarget> _picture;  // Its alpha is 1 where a model is in front, and elsewhere 0.
-  std::optional<Rect> _frontArea;        // In the view's pixels.
+  ModelBatches _drawnActors;                     // Those before them.
+  std::vector<std::optional<Rect>> _actorAreas;  // Of each batch, in the view's pixels.
+  std::optional<RenderTarget> _picture;          // Its alpha is 1 where a model is in front, and elsewhere 0.
+  std::optional<Rect> _frontArea;                // In the view's pixels.
   int _triangles = 0;
 };
 

@@ -50,7 +50,8 @@ ModelPass::ModelPass(const std::filesystem::path& shaders, Role role)
       _role(role),
       _block(_program.Block("Instances")) {}
 
-std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& view, ModelBatches& batches) {
+std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& view, ModelBatches& batches,
+                                   std::size_t* into) {
   if (renderer.model == nullptr) return std::nullopt;
   const Model& model = *renderer.model;
   const GpuMesh& mesh = _meshes.try_emplace(&model, model).first->second;
@@ -63,6 +64,7 @@ std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& vie
   if (volume == 0 || !view.Sees(center, radius)) return std::nullopt;
 
   ModelBatch& batch = BatchWithRoom(batches, model, mesh, volume < 0, MaterialRows + 3 * model.bones.size());
+  if (into != nullptr) *into = static_cast<std::size_t>(&batch - batches.data());
   AppendMaterial(renderer.material ? *renderer.material : Material(), batch.rows);
   const Mat4 modelToWorld = transform.WorldMatrix();
   const BoneMatrices pose = PoseOf(renderer);

@@ -38,8 +38,9 @@ class ModelPass {
 
   explicit ModelPass(const std::filesystem::path& shaders, Role role = Leading);
 
-  // If the model is in sight, poses it into `batches` and gives a ball around it.
-  std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches);
+  // If the model is in sight, poses it into `batches` and gives a ball around it, and the index of its batch in `into`.
+  std::optional<Ball> Add(const engine::MeshRenderer& renderer, const View& view, ModelBatches& batches,
+                          std::size_t* into = nullptr);
   // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls,
   // and adds the triangles to `triangles`.
   int Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target, int& triangles) const;
