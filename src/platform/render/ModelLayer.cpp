@@ -95,6 +95,7 @@ bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) 
     }
     if (ball && !renderer->isScenery && ball->center.z - ball->radius < canvasDepth) Include(_frontArea, view, *ball);
   }
+  _actorAreas.resize(_actors.size());
   const bool sameFront =
       _frontArea.has_value() == drawnFrontArea.has_value() &&
       (!_frontArea || (_frontArea->min == drawnFrontArea->min && _frontArea->max == drawnFrontArea->max));
