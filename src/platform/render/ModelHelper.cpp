@@ -59,7 +59,7 @@ void ModelHelper::Release() {
 
 void ModelHelper::Run(const std::filesystem::path& shaders, std::unique_ptr<SharedContext> context) {
   pthread_setname_np(pthread_self(), std::string(ThreadName).c_str());
-  context->MakeCurrent();
+  const bool isCurrent = context->MakeCurrent();
   // The driver can give synchronous debug output only on the calling thread, so this context then takes its calls
   // there. Through a thread of the driver's, they would wait for every batch of the other context's calls: that
   // thread holds the share group's locks while it runs one.
@@ -70,10 +70,10 @@ void ModelHelper::Run(const std::filesystem::path& shaders, std::unique_ptr<Shar
     std::optional<ModelPass> pass;
     std::optional<RenderTarget> picture;
     try {
-      pass.emplace(shaders, ModelPass::Helping);
+      if (isCurrent) pass.emplace(shaders, ModelPass::Helping);
     } catch (const GraphicsError&) {
-      // Each picture is then drawn by the other context, as it would be with no helper.
     }
+    // Without a pass, each picture is drawn by the other context, as it would be with no helper.
     std::unique_lock lock(_mutex);
     for (;;) {
       _changed.wait(lock, [this] { return _job.has_value() || _mustStop; });

@@ -76,17 +76,6 @@ std::optional<Ball> ModelPass::Add(const MeshRenderer& renderer, const View& vie
 }
 
 void ModelPass::Upload(const ModelBatches& batches) const {
-  glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
-  glBufferData(GL_UNIFORM_BUFFER, BlockBytes * std::ssize(batches), nullptr, GL_STREAM_DRAW);
-  GLintptr offset = 0;
-  for (const ModelBatch& batch : batches) {
-    glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
-                    batch.rows.data());
-    offset += BlockBytes;
-  }
-}
-
-void ModelPass::UploadToKeptPoints(const ModelBatches& batches) const {
   static const std::size_t points = [] {
     GLint count = 0;
     glGetIntegerv(GL_MAX_UNIFORM_BUFFER_BINDINGS, &count);
@@ -116,12 +105,12 @@ void ModelPass::UploadToKeptPoints(const ModelBatches& batches) const {
 }
 
 void ModelPass::SelectBlock(std::size_t batch, GLintptr offset) const {
-  if (_role == Helping && batch < _blocksBound) {
+  if (batch < _blocksBound) {
     _program.BindBlock(_block, static_cast<GLuint>(1 + batch));
     return;
   }
   glBindBufferRange(GL_UNIFORM_BUFFER, 0, _instances.Name(), offset, BlockBytes);
-  if (_role == Helping) _program.BindBlock(_block, 0);
+  _program.BindBlock(_block, 0);
 }
 
 const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch) const {
@@ -131,11 +120,7 @@ const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch) const {
 
 int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
                     int& triangles) const {
-  if (_role == Helping) {
-    UploadToKeptPoints(batches);
-  } else {
-    Upload(batches);
-  }
+  Upload(batches);
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);

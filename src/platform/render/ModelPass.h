@@ -32,8 +32,8 @@ struct Ball {
 
 class ModelPass {
  public:
-  // A helping pass draws another context's batches, with meshes of its own, and names its buffers as seldom as it can:
-  // while the other context's calls run, such a call waits for them.
+  // A helping pass draws another context's batches, with meshes of its own. Both name their buffers as seldom as they
+  // can: in a context that shares them, such a call waits while the other context's calls run.
   enum Role { Leading, Helping };
 
   explicit ModelPass(const std::filesystem::path& shaders, Role role = Leading);
@@ -48,9 +48,9 @@ class ModelPass {
   int MeshesMade() const { return static_cast<int>(_meshes.size()); }
 
  private:
+  // Each batch's instances go to a block of a buffer whose blocks keep their binding points, so that a draw chooses its
+  // block without naming the buffer.
   void Upload(const ModelBatches& batches) const;
-  // The helper's way: each batch's instances in a block of a buffer that keeps its binding points.
-  void UploadToKeptPoints(const ModelBatches& batches) const;
   void SelectBlock(std::size_t batch, GLintptr offset) const;
   const GpuMesh& MeshOf(const ModelBatch& batch) const;
 
@@ -62,7 +62,7 @@ class ModelPass {
   Role _role;
   GLuint _block;
   GlBuffer _instances;
-  mutable std::size_t _blocksBound = 0;  // By the helper, from binding point 1 on.
+  mutable std::size_t _blocksBound = 0;  // From binding point 1 on.
   mutable std::unordered_map<const engine::Model*, GpuMesh> _meshes;
 };
 

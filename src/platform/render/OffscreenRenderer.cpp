@@ -16,7 +16,7 @@ class EglSharedContext final : public SharedContext {
   EglSharedContext(EGLDisplay display, EGLContext context) : _display(display), _context(context) {}
   ~EglSharedContext() override { eglDestroyContext(_display, _context); }
 
-  void MakeCurrent() override { eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context); }
+  bool MakeCurrent() override { return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE; }
   void Release() override {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglReleaseThread();

@@ -13,8 +13,8 @@ class SharedContext {
   SharedContext& operator=(const SharedContext&) = delete;
   virtual ~SharedContext() = default;
 
-  // On the thread that draws with it, which then owns it until Release.
-  virtual void MakeCurrent() = 0;
+  // On the thread that draws with it, which then owns it until Release. Gives false if it cannot be made current.
+  virtual bool MakeCurrent() = 0;
   virtual void Release() = 0;
 };
 

@@ -76,7 +76,7 @@ class SdlSharedContext final : public SharedContext {
   ~SdlSharedContext() override { SDL_GL_DeleteContext(_context); }
 
   // With the window, which it never draws on: the picture is drawn off screen.
-  void MakeCurrent() override { SDL_GL_MakeCurrent(_window, _context); }
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
   void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
 
  private:
