@@ -78,6 +78,9 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
+// The smallest rectangle that holds both.
+inline Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 struct Ray {
   Vec3 origin{0};
   Vec3 direction{0, 0, 1};

@@ -29,7 +29,7 @@ void Include(std::optional<Rect>& area, const View& view, Ball ball) {
     const float scale = view.PixelsPerUnit(ball.center.z + reach);
     const Vec2 center = view.pixels / 2.0f + Vec2(ball.center) * scale;
     const Rect square{center - ball.radius * scale, center + ball.radius * scale};
-    area = area ? Rect{glm::min(area->min, square.min), glm::max(area->max, square.max)} : square;
+    area = area ? Union(*area, square) : square;
   }
 }
 
@@ -121,8 +121,7 @@ int ModelLayer::Draw(const View& view) {
   std::optional<Rect> area;
   for (std::size_t i = 0; i < _actors.size(); ++i) {
     if (!isLent[i] || !_actorAreas[i]) continue;
-    area = area ? Rect{glm::min(area->min, _actorAreas[i]->min), glm::max(area->max, _actorAreas[i]->max)}
-                : *_actorAreas[i];
+    area = area ? Union(*area, *_actorAreas[i]) : *_actorAreas[i];
   }
   const Vec2 pixels(_picture->Size());
   _lentArea = area ? Rect{glm::clamp(glm::floor(area->min * Oversampling) - 2.0f, Vec2(0), pixels),

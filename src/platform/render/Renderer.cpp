@@ -70,8 +70,6 @@ double CoveredShare(const FlatVertex& a, const FlatVertex& b, const FlatVertex& 
   return std::abs(twiceArea) / 8;  // The picture is 2 by 2.
 }
 
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 // Adds the rectangle around the triangle, in the picture's pixels. Gives false for one that reaches behind the camera.
