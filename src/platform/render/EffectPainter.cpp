@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/render/Polygon.h"
 
@@ -18,6 +19,36 @@ constexpr float LongestLift = 8;
 // out of a sprite, which takes some twenty more triangles.
 constexpr float HoleShare = 0.7071f;
 constexpr float LeastHole = 4000;
+
+// Ground quads whose centres round to the same multiple of this many world units lie on one place.
+constexpr float SamePlace = 0.01f;
+
+// Folds each covering ground quad into the next one that lies on the same place with the same sprite, size, angle and
+// colour, by giving that one the alpha of both. Fire bottles thrown at one enemy again and again would otherwise lay
+// a dozen copies of their burning stain over one another.
+void FoldStacked(std::vector<Quad>& quads) {
+  struct Place {
+    const Sprite* sprite;
+    std::array<long, 3> cell;
+    std::array<float, 6> look;  // Size, angle and colour.
+    auto operator<=>(const Place&) const = default;
+  };
+  std::map<Place, std::size_t> latest;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    Quad& quad = quads[i];
+    if (quad.facing != Facing::Ground || quad.additive != 0 || quad.color.a <= 0) continue;
+    const auto cellOf = [](float at) { return std::lround(at / SamePlace); };
+    const Place place{quad.sprite,
+                      {cellOf(quad.position.x), cellOf(quad.position.y), cellOf(quad.position.z)},
+                      {quad.size.x, quad.size.y, quad.angle, quad.color.r, quad.color.g, quad.color.b}};
+    const auto [found, isNew] = latest.try_emplace(place, i);
+    if (isNew) continue;
+    Quad& earlier = quads[found->second];
+    quad.color.a = 1 - (1 - quad.color.a) * (1 - earlier.color.a);
+    earlier.color.a = 0;
+    found->second = i;
+  }
+}
 
 // The quad's own right and up, in view space, one unit long.
 std::pair<Vec3, Vec3> AxesOf(const Quad& quad, const View& view) {
@@ -48,6 +79,7 @@ void EffectPainter::Collect(const View& view, std::span<Canvas* const> screenCan
     };
     if (std::ranges::none_of(screenCanvases, holdsIt)) renderer->AppendQuads(_quads);
   }
+  FoldStacked(_quads);
   for (const Quad& quad : _quads) AddQuad(quad, view, patches);
   for (const TrailRenderer* trail : TrailRenderer::AllLive()) AddTrail(*trail, view, patches);
   std::ranges::stable_sort(_turns, std::greater(), &Turn::depth);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "content/kit/UiKit.h"
 #include "engine/graphics/Mesh.h"
@@ -240,6 +241,34 @@ TEST_F(RendererTest, ALargeRingIsDrawnAroundItsHole) {
   sprite.quad.sprite = &square;
   Draw();
   EXPECT_NEAR(cover / renderer.Overdraw(), 0.3, 0.05);  // The octagon about it, less the one inside it.
+}
+
+// Stains that lie on one another at one place are drawn as one, with the alpha of both.
+TEST_F(RendererTest, LikeStainsOnOnePlaceAreDrawnAsOne) {
+  camera.GetTransform().SetRotation(Euler({90, 0, 0}));
+  std::vector<SpriteRenderer*> stains;
+  for (int i = 0; i < 2; ++i) {
+    auto& stain = GameObject::Create("Stain").AddComponent<SpriteRenderer>();
+    stain.quad = {.sprite = &square,
+                  .position = {0, -100, 0},
+                  .size = Vec2(20),
+                  .color = Red.WithAlpha(0.5f),
+                  .facing = Facing::Ground};
+    stains.push_back(&stain);
+  }
+  struct Case {
+    Vec3 secondAt;
+    Color secondColor;
+    int triangles;
+  };
+  for (const Case& expected : {Case{{0, -100, 0}, Red.WithAlpha(0.5f), 2}, Case{{4, -100, 0}, Red.WithAlpha(0.5f), 4},
+                               Case{{0, -100, 0}, Color{1, 0, 0.01f, 0.5f}, 4}}) {
+    stains[1]->quad.position = expected.secondAt;
+    stains[1]->quad.color = expected.secondColor;
+    Draw();
+    EXPECT_EQ(renderer.Figures().flatTriangles, expected.triangles);
+    EXPECT_NEAR(At(0, 0) >> 16, 191, 2);  // Where both lie, three quarters red, folded or not.
+  }
 }
 
 TEST_F(RendererTest, WhatMovesIsDrawnAgainWhereItWasAndWhereItIs) {
