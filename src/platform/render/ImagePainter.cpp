@@ -18,6 +18,41 @@ float BorderShare(const Sprite::Border& border, Vec2 size) {
   return std::min({room.x, room.y, 1.0f});
 }
 
+// The cells of a nine-slice along one axis, in the sprite and in the rectangle.
+struct Spans {
+  struct Span {
+    float fromLow;
+    float fromHigh;
+    float toLow;
+    float toHigh;
+  };
+  std::array<Span, 3> spans;
+  std::size_t count = 0;
+};
+
+// Leaves out the empty cells, and joins neighbours that stretch the sprite alike, as the borders and the middle of a
+// bar as tall as its sprite do: a cell fewer is two triangles fewer, for the same picture.
+Spans SpansOf(const std::array<Vec2, 4>& from, const std::array<Vec2, 4>& to, int axis) {
+  Spans kept;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Spans::Span next{from[i][axis], from[i + 1][axis], to[i][axis], to[i + 1][axis]};
+    if (next.toHigh <= next.toLow) continue;
+    if (kept.count > 0) {
+      Spans::Span& last = kept.spans[kept.count - 1];
+      const float lastStretch = (last.toHigh - last.toLow) * (next.fromHigh - next.fromLow);
+      const float nextStretch = (next.toHigh - next.toLow) * (last.fromHigh - last.fromLow);
+      if (last.fromHigh == next.fromLow &&
+          std::abs(lastStretch - nextStretch) <= 1e-5f * std::max(lastStretch, nextStretch)) {
+        last.fromHigh = next.fromHigh;
+        last.toHigh = next.toHigh;
+        continue;
+      }
+    }
+    kept.spans[kept.count++] = next;
+  }
+  return kept;
+}
+
 // One image's geometry, on which any look of its sprite can be laid.
 class Layers {
  public:
@@ -44,12 +79,15 @@ class Layers {
     const auto fromHigh = [&](Vec2 point) { return _rect.max - (_sprite.size - point) * _stretch; };
     const std::array from{whole.min, low, high, whole.max};
     const std::array to{fromLow(whole.min), fromLow(low), fromHigh(high), fromHigh(whole.max)};
+    const Spans columns = SpansOf(from, to, 0);
+    const Spans rows = SpansOf(from, to, 1);
 
-    for (std::size_t y = 0; y < 3; ++y) {
-      for (std::size_t x = 0; x < 3; ++x) {
-        if (to[x + 1].x <= to[x].x || to[y + 1].y <= to[y].y) continue;
-        Polygon cell({{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}},
-                     {patch->SourceAt({from[x].x, from[y].y}), patch->SourceAt({from[x + 1].x, from[y + 1].y})});
+    for (std::size_t y = 0; y < rows.count; ++y) {
+      for (std::size_t x = 0; x < columns.count; ++x) {
+        const Spans::Span& across = columns.spans[x];
+        const Spans::Span& up = rows.spans[y];
+        Polygon cell({{across.toLow, up.toLow}, {across.toHigh, up.toHigh}},
+                     {patch->SourceAt({across.fromLow, up.fromLow}), patch->SourceAt({across.fromHigh, up.fromHigh})});
         if (_filled) cell.Keep(*_filled);
         for (const HalfPlane& cut : cuts) cell.Keep(cut);
         _brush.Fill(cell, color);

@@ -109,6 +109,27 @@ TEST_F(RendererTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
   EXPECT_EQ(Painted().Size(), Vec2(1000, 40));
 }
 
+// Cells that stretch the sprite alike are drawn as one: a bar as tall as its sprite is three cells, not nine.
+TEST_F(RendererTest, ANineSliceJoinsTheCellsThatStretchItAlike) {
+  Sprite bar = Drawing(R"(<rect width="100" height="100" fill="#f00"/>
+                          <rect x="40" y="40" width="20" height="20" fill="#00f"/>)");
+  bar.border = {30, 30, 30, 30};
+  Image& image = AddImage(canvas, {.size = {100, 100}}, White);
+  image.sprite = &bar;
+  struct Case {
+    Vec2 size;
+    int triangles;
+  };
+  for (const Case& expected : {Case{{100, 100}, 2}, Case{{400, 100}, 6}, Case{{100, 400}, 6}, Case{{400, 400}, 18}}) {
+    image.GetRect().SetSizeDelta(expected.size);
+    Draw();
+    EXPECT_EQ(renderer.Figures().flatTriangles, expected.triangles) << expected.size.x << "x" << expected.size.y;
+    EXPECT_EQ(At(0, 0), 0x0000FF);
+    EXPECT_EQ(At(expected.size.x / 2 - 15, 0), 0xFF0000);  // In the border, beyond the stretched middle.
+    EXPECT_EQ(Painted().Size(), expected.size);
+  }
+}
+
 TEST_F(RendererTest, ModelsAndQuadsPassInFrontOfACanvasAndBehindIt) {
   AddImage(canvas, content::Stretch(), Red);
   Image& cover = AddImage(AddCanvas(40, 10), content::Stretch(), White);
