@@ -134,6 +134,9 @@ void SdlWindow::Present(Renderer& renderer) {
     // What changed goes to the window without a swap. The back buffer's other pixels may be stale, but they are not
     // shown: a swap always follows a copy of the whole picture.
     for (const Rect& part : renderer.Parts()) picture.CopyPartToWindow(viewport.corner, part);
+    // The software driver's copy takes the window's buffer before it waits for its own thread, which may still be
+    // validating that buffer for the calls above, and replacing it: the copy must find that thread idle.
+    glFinish();
     for (const Rect& part : renderer.Parts()) {
       _partCopy->Show(viewport.corner + glm::ivec2(part.min), glm::ivec2(part.Size()));
     }
