@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <functional>
 #include <vector>
 
@@ -22,6 +24,15 @@ constexpr Color Blue{0, 0, 1, 1};
 
 Sprite Drawing(const std::string& shapes) {
   return {"drawing", R"(<svg width="100" height="100">)" + shapes + "</svg>", {100, 100}};
+}
+
+// A red nine-slice with a blue square `inset` from each side.
+Sprite Framed(int inset, float border) {
+  Sprite framed = Drawing(fmt::format(R"(<rect width="100" height="100" fill="#f00"/>
+                                         <rect x="{0}" y="{0}" width="{1}" height="{1}" fill="#00f"/>)",
+                                      inset, 100 - 2 * inset));
+  framed.border = {border, border, border, border};
+  return framed;
 }
 
 // A camera at the origin, and a canvas at 85 in front of black. Five canvas units make a pixel.
@@ -95,9 +106,7 @@ TEST_F(RendererTest, FillsGrowFromTheLeftAndFromTheBottom) {
 }
 
 TEST_F(RendererTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
-  Sprite frame = Drawing(R"(<rect width="100" height="100" fill="#f00"/>
-                            <rect x="30" y="30" width="40" height="40" fill="#00f"/>)");
-  frame.border = {45, 45, 45, 45};
+  const Sprite frame = Framed(30, 45);
   Image& image = AddImage(canvas, {.size = {1000, 1000}}, White);
   image.sprite = &frame;
   Draw();
@@ -111,9 +120,7 @@ TEST_F(RendererTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
 
 // Cells that stretch the sprite alike are drawn as one: a bar as tall as its sprite is three cells, not nine.
 TEST_F(RendererTest, ANineSliceJoinsTheCellsThatStretchItAlike) {
-  Sprite bar = Drawing(R"(<rect width="100" height="100" fill="#f00"/>
-                          <rect x="40" y="40" width="20" height="20" fill="#00f"/>)");
-  bar.border = {30, 30, 30, 30};
+  const Sprite bar = Framed(40, 30);
   Image& image = AddImage(canvas, {.size = {100, 100}}, White);
   image.sprite = &bar;
   struct Case {
