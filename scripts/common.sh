@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(
   g++ cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libsqlite3-dev libbullet-dev libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-league-spartan
 )

@@ -84,6 +84,14 @@ void RenderTarget::CopyPartToWindow(glm::ivec2 corner, const Rect& part) const {
   Copy(_framebuffer, GL_COLOR_BUFFER_BIT, glm::ivec2(part.min), glm::ivec2(part.max), corner);
 }
 
+void RenderTarget::ReadPart(const Rect& part, Bitmap& picture) const {
+  const glm::ivec2 low(part.min);
+  picture.size = glm::ivec2(part.max) - low;
+  picture.pixels.resize(static_cast<std::size_t>(picture.size.x) * picture.size.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glReadPixels(low.x, low.y, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+}
+
 Bitmap RenderTarget::Read() const {
   Bitmap picture(_size);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());

@@ -28,6 +28,8 @@ class RenderTarget {
   // Only the part within this rectangle of its pixels, to the same place. The rest of the window is left as it is.
   void CopyPartToWindow(glm::ivec2 corner, const Rect& part) const;
   Bitmap Read() const;
+  // The pixels within the rectangle, into `picture`, with their rows from the bottom as the driver keeps them.
+  void ReadPart(const Rect& part, Bitmap& picture) const;
 
  private:
   PixelSize _size;

@@ -47,6 +47,14 @@ void KeepDriverLoaded() {
   }
 }
 
+// Mesa's drivers that draw with the processor. With a graphics card, reading a picture back would stall it.
+bool DrawsInMemory() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer == nullptr) return false;
+  const std::string_view name(renderer);
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
@@ -94,7 +102,8 @@ SdlWindow::SdlWindow(const char* title)
   const PixelSize smallest(engine::ScreenSize / 3.0f);
   SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
   SDL_GL_SetSwapInterval(1);
-  _partCopy = WindowPartCopy::ForCurrentContext();
+  if (DrawsInMemory()) _imagePut = WindowImagePut::For(_window.get());
+  if (!_imagePut) _partCopy = WindowPartCopy::ForCurrentContext();
   SDL_StopTextInput();
 }
 
@@ -130,6 +139,16 @@ void SdlWindow::Present(Renderer& renderer) {
   const RenderTarget& picture = renderer.Draw(viewport.size);
   const bool isShown = !_mustPresent && viewport.window == _presentedWindow;  // The window holds the last picture.
   if (renderer.Figures().isUnchanged && isShown) return;
+  if (isShown && _imagePut && renderer.Figures().parts > 0) {
+    // What changed goes to the window without a swap, as in the copy below.
+    for (const Rect& part : renderer.Parts()) {
+      picture.ReadPart(part, _readBack);
+      const glm::ivec2 corner = viewport.corner + glm::ivec2(part.min.x, part.max.y);
+      _imagePut->Put({corner.x, viewport.window.y - corner.y}, _readBack);
+    }
+    _imagePut->Flush();
+    return;
+  }
   if (isShown && _partCopy && renderer.Figures().parts > 0) {
     // What changed goes to the window without a swap. The back buffer's other pixels may be stale, but they are not
     // shown: a swap always follows a copy of the whole picture.

@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "platform/render/SharedContext.h"
 #include "platform/window/PointerInput.h"
+#include "platform/window/WindowImagePut.h"
 #include "platform/window/WindowPartCopy.h"
 
 struct SDL_Window;
@@ -52,7 +53,9 @@ class SdlWindow final : public engine::Display {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
-  std::optional<WindowPartCopy> _partCopy;  // None where each picture must be swapped in whole.
+  std::optional<WindowImagePut> _imagePut;
+  std::optional<WindowPartCopy> _partCopy;
+  Bitmap _readBack;  // None where each picture must be swapped in whole.
   PointerInput _input;
   int _targetFrameRate = 60;
   bool _wasClosed = false;
