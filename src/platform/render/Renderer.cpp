@@ -99,10 +99,15 @@ bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawLis
     end += 3;
   }
   shared = a.size() == b.size() && start == a.size() ? a.size() : end;
-  for (const std::span<const FlatVertex> list : {a, b}) {
-    for (std::size_t i = start; i + 3 <= list.size() - end; i += 3) {
-      if (!Include(boxes, list.subspan(i).first<3>(), pixels)) return false;
-    }
+  // Where both are as long, a triangle between that is as it was lies at the same place in the order: on a pixel
+  // that no changed triangle touches, the same triangles are drawn in the same order.
+  const bool isInStep = a.size() == b.size();
+  for (std::size_t i = start; i + end + 3 <= std::max(a.size(), b.size()); i += 3) {
+    const bool isInA = i + end + 3 <= a.size();
+    const bool isInB = i + end + 3 <= b.size();
+    if (isInStep && std::ranges::equal(a.subspan(i, 3), b.subspan(i, 3))) continue;
+    if (isInA && !Include(boxes, a.subspan(i).first<3>(), pixels)) return false;
+    if (isInB && !Include(boxes, b.subspan(i).first<3>(), pixels)) return false;
   }
   return true;
 }

@@ -347,6 +347,23 @@ TEST_F(RendererTest, WhatMovesFarApartIsDrawnAgainInRectanglesOfItsOwn) {
   }
 }
 
+// A title and a prompt pulse at the two ends of a screen, and what is drawn between them in the same list stays as it
+// was: only the two are drawn again, and the picture is the one drawn whole.
+TEST_F(RendererTest, WhatChangesAtBothEndsOfAListIsDrawnAgainWithoutWhatLiesBetween) {
+  Image& title = AddImage(canvas, {.at = {0, 1200}, .size = {1600, 200}}, Blue);
+  AddImage(canvas, {.size = {1600, 1600}}, Red);
+  Image& prompt = AddImage(canvas, {.at = {0, -1200}, .size = {1600, 200}}, Green);
+  for (const float height : {200.0f, 240.0f}) {
+    for (Image* pulsing : {&title, &prompt}) pulsing->GetRect().SetSizeDelta({1600, height});
+    Draw();
+  }
+  EXPECT_EQ(renderer.Figures().parts, 2);
+  const Bitmap parts = picture;
+  renderer.Draw({100, 100});
+  Draw();  // A new size is drawn whole.
+  EXPECT_TRUE(parts.pixels == picture.pixels);
+}
+
 // Embers drift behind a half-clear interface, in front of which stand a model and a second canvas. Whatever changes
 // among those, the next frame in which only the embers move must show it, and not the kept picture of the interface.
 TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) {
