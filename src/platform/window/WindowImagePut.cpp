@@ -14,12 +14,14 @@ void ToWindowPixels(const Bitmap& rowsFromBottom, std::vector<std::uint32_t>& pi
   const int height = rowsFromBottom.size.y;
   pixels.resize(width * height);
   for (int y = 0; y < height; ++y) {
-    std::uint32_t* row = &pixels[y * width];
-    std::memcpy(row, &rowsFromBottom.At(0, height - 1 - y), width * sizeof(Pixel));
-    // As words, red is the lowest byte and alpha the highest.
+    const Pixel* from = &rowsFromBottom.At(0, height - 1 - y);
+    std::uint32_t* to = &pixels[y * width];
     for (std::size_t x = 0; x < width; ++x) {
-      const std::uint32_t rgba = row[x];
-      row[x] = ((rgba & 0xffu) << 16) | (rgba & 0xff00u) | ((rgba >> 16) & 0xffu) | 0xff000000u;
+      // As a word with red in its highest byte and alpha in its lowest, whatever the computer's byte order.
+      std::uint32_t rgba;
+      std::memcpy(&rgba, &from[x], sizeof(rgba));
+      if constexpr (std::endian::native == std::endian::little) rgba = __builtin_bswap32(rgba);
+      to[x] = (rgba >> 8) | 0xff000000u;
     }
   }
 }
