@@ -85,9 +85,10 @@ bool Include(std::vector<Rect>& boxes, std::span<const FlatVertex, 3> triangle, 
 }
 
 // Adds the rectangles around the triangles in which two lists differ, past those that they share at their start and
-// end. Gives false if that cannot be told. `shared` is set to the number of vertices at the end that both share.
+// end. Gives false if that cannot be told. `sharedStart` and `shared` are set to the number of vertices that both
+// share at the start and at the end; a list that is as it was shares all of them at both.
 bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawList& before, Vec2 pixels,
-                    std::size_t& shared) {
+                    std::size_t& sharedStart, std::size_t& shared) {
   const std::span<const FlatVertex> a(now.vertices);
   const std::span<const FlatVertex> b(before.vertices);
   std::size_t start = 0;
@@ -99,6 +100,7 @@ bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawLis
     end += 3;
   }
   shared = a.size() == b.size() && start == a.size() ? a.size() : end;
+  sharedStart = start;
   // Where both are as long, a triangle between that is as it was lies at the same place in the order: on a pixel
   // that no changed triangle touches, the same triangles are drawn in the same order.
   const bool isInStep = a.size() == b.size();
@@ -199,10 +201,12 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   std::vector<Rect> changes;
   const Vec2 pixels(size);
   std::size_t sharedBehind = 0;
-  std::size_t sharedInFront = 0;
+  std::size_t frontStart = 0;
+  std::size_t behindStart = 0;
+  std::size_t frontEnd = 0;
   const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 ||
-                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, sharedBehind) ||
-                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels, sharedInFront);
+                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind) ||
+                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels, frontStart, frontEnd);
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
   _parts.clear();
@@ -218,19 +222,22 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (!isPartial) _parts = {Rect{Vec2(0), pixels}};
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
 
-  // Where all that changed lies under an end of the rear list that has stayed as it is for three pictures, that end and
-  // what is in front of it are laid over the changes as one picture, made once.
+  // The end of the rear list and the start of the front one that have stayed as they are for three pictures, with the
+  // models in front between them, are laid over the changes behind them as one picture, made once. What follows the
+  // start of the front list, such as a pointing hand that moves, is drawn over that.
   const std::span<const FlatVertex> behind(_behind.vertices);
   const std::span<const FlatVertex> cover = behind.last(sharedBehind);
-  const bool hasSettled = std::exchange(_sharedBefore, isWhole ? 0 : sharedBehind) == sharedBehind;
-  const bool isCovered = !isWhole && sharedBehind > 0 && sharedInFront == _inFront.vertices.size() &&
-                         sharedInFront == _drawnInFront.vertices.size() &&
-                         (hasSettled || _cover.Holds(cover, _inFront.vertices));
-  if (isCovered && !_cover.Holds(cover, _inFront.vertices)) {
+  const std::span<const FlatVertex> inFront(_inFront.vertices);
+  const std::span<const FlatVertex> coverInFront = inFront.first(frontStart);
+  const bool hadSameEnd = std::exchange(_sharedBefore, isWhole ? 0 : sharedBehind) == sharedBehind;
+  const bool hadSameStart = std::exchange(_frontStartBefore, isWhole ? 0 : frontStart) == frontStart;
+  const bool isCovered =
+      !isWhole && sharedBehind > 0 && ((hadSameEnd && hadSameStart) || _cover.Holds(cover, coverInFront));
+  if (isCovered && !_cover.Holds(cover, coverInFront)) {
     const auto under = [&] { return _models.PaintAll(); };
-    _figures.drawCalls += _cover.Keep(size, cover, _inFront.vertices, under, [&] {
+    _figures.drawCalls += _cover.Keep(size, cover, coverInFront, under, [&] {
       return _flats.Draw(cover, _patches->GetAtlas(), size) + _models.PaintWhatIsInFront() +
-             _flats.Draw(_inFront, _patches->GetAtlas(), size);
+             _flats.Draw(coverInFront, _patches->GetAtlas(), size);
     });
   }
 
@@ -243,6 +250,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     if (isCovered) {
       _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas(), size);
       _figures.drawCalls += _cover.PaintOver();
+      _figures.drawCalls += _flats.Draw(inFront.subspan(coverInFront.size()), _patches->GetAtlas(), size);
     } else {
       _figures.drawCalls += _models.PaintAll();
       _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas(), size);

@@ -46,8 +46,9 @@ class Renderer {
   DrawList _inFront;
   DrawList _drawnBehind;  // Of the picture that is kept.
   DrawList _drawnInFront;
-  std::size_t _sharedBefore = 0;  // The vertices that the last picture's rear list shared with the one before.
-  bool _isWhole = false;          // The target holds the picture of the drawn lists.
+  std::size_t _sharedBefore = 0;      // The vertices that the last picture's rear list shared with the one before.
+  std::size_t _frontStartBefore = 0;  // And that its front list shared at its start.
+  bool _isWhole = false;              // The target holds the picture of the drawn lists.
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   FrameFigures _figures;

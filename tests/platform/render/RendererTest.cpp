@@ -423,6 +423,34 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
   }
 }
 
+// A hand on the front canvas moves in every frame while the embers drift, between a label before it and a bubble after
+// it on that canvas. The kept picture holds the interface and the label; the hand and the bubble are drawn over it.
+TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(12), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  RectTransform& front = AddCanvas(40, 10);
+  AddImage(front, {.at = {-300, 800}, .size = {400, 300}}, Blue.WithAlpha(0.5f));
+  Image& hand = AddImage(front, {.size = {150, 150}}, Green.WithAlpha(0.75f));
+  AddImage(front, {.at = {0, 800}, .size = {300, 200}}, Red.WithAlpha(0.5f));
+  for (int frame = 0; frame < 6; ++frame) {
+    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
+    hand.GetRect().SetAnchoredPosition({-450.0f + 150 * frame, 800});
+    Draw();
+  }
+  EXPECT_TRUE(renderer.Figures().isCovered);
+  const Bitmap covered = picture;
+  renderer.Draw({100, 100});
+  Draw();  // A new size is drawn whole.
+  int worst = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    const Pixel a = covered.pixels[i];
+    const Pixel b = picture.pixels[i];
+    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  EXPECT_LE(worst, 2);  // Of the rounding of each colour.
+}
+
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {
   auto& label = AddRect(canvas, "Label", {.size = {600, 300}}).GetObject().AddComponent<Label>();
   label.text = "Merge two items of one kind to make a stronger one";
