@@ -53,9 +53,11 @@ class SdlWindow final : public engine::Display {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  // Of the two ways of showing only what changed, the first where it is worth it; where there is neither, each
+  // picture is swapped in whole.
   std::optional<WindowImagePut> _imagePut;
   std::optional<WindowPartCopy> _partCopy;
-  Bitmap _readBack;  // None where each picture must be swapped in whole.
+  Bitmap _readBack;  // A changed rectangle, on its way to the window.
   PointerInput _input;
   int _targetFrameRate = 60;
   bool _wasClosed = false;
