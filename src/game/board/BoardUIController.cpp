@@ -57,6 +57,7 @@ void BoardUIController::ChangeGamePlayState(bool isPlaying) {
 }
 
 void BoardUIController::BeginBoardPhase() {
+  _isRowBought = false;
   Tween::DelayedCall(this, 4, [this] { playButton->interactable = true; });
   if (_tutorialService->GetTutorialStep() == TutorialStep::PlaceFirst) {
     OpenHowToPlay();
@@ -67,8 +68,9 @@ void BoardUIController::BeginBoardPhase() {
   UpdateUIStates();
 }
 
+// The buttons are back a little before the tray is dealt, and a row bought in between must not be thrown away.
 void BoardUIController::DealTray() {
-  itemSpawnController->SpawnItem();
+  if (!_isRowBought) itemSpawnController->SpawnItem();
   CheckTutorial(TraySettleSeconds);
 }
 
@@ -85,6 +87,7 @@ void BoardUIController::Roll() {
   if (!_economyController->Roll()) return Vibrate(HapticImpact::Heavy);
   Vibrate(HapticImpact::Light);
   itemSpawnController->SpawnItem();
+  _isRowBought = true;
   CompleteStep(TutorialStep::Roll, TraySettleSeconds);
 }
 

@@ -94,7 +94,8 @@ class BoardUIController : public Component {
   Ref<ISoundService> _soundService;
   Ref<ITutorialService> _tutorialService;
   bool _isPlaying = false;
-  bool _initialLoad = true;  // Until the scene's first phase change.
+  bool _initialLoad = true;   // Until the scene's first phase change.
+  bool _isRowBought = false;  // A re-roll in this board phase has dealt the tray.
   Tween _upgradeButtonHighlightTween;
   Tween _upgradeButtonTween;
   Tween _floatingTextSequence;

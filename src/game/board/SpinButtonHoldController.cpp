@@ -14,10 +14,17 @@ void SpinButtonHoldController::OnPointerUp(const PointerEvent& event) {
   constexpr double HoldSeconds = 0.5 - World::TimeTolerance;
 
   if (!isAutoSpinEnabled || event.pressedObject != spinButton) return;
+  const bool wasActive = isAutoSpinActive;
   if (!event.cancelled) isAutoSpinActive = !isAutoSpinActive && _spinButtonDownTime >= HoldSeconds;
   _isSpinButtonPressed = false;
   _spinButtonDownTime = 0;
   ChangeButtonVisual();
+  // Auto-spin goes on from each spin's result. A release off the button gives no click, so the first spin is asked
+  // for here.
+  if (isAutoSpinActive && !wasActive && Pointer::ReceiverAt(event.position) != spinButton) {
+    const auto button = spinButton->GetComponent<Button>();
+    if (button && button->interactable) button->OnClick();
+  }
 }
 
 void SpinButtonHoldController::ChangeButtonVisual() {

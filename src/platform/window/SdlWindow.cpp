@@ -127,7 +127,7 @@ void SdlWindow::Show(const engine::Sprite& icon) {
 void SdlWindow::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) _wasClosed = true;
-    if (event.type == SDL_WINDOWEVENT) _mustPresent = true;
+    if (event.type == SDL_WINDOWEVENT) _wholePicture.OnWindowChanged();
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
@@ -137,7 +137,7 @@ void SdlWindow::HandleEvents() {
 void SdlWindow::Present(Renderer& renderer) {
   const Viewport viewport = CurrentViewport();
   const RenderTarget& picture = renderer.Draw(viewport.size);
-  const bool isShown = !_mustPresent && viewport.window == _presentedWindow;  // The window holds the last picture.
+  const bool isShown = _wholePicture.IsWindowCurrent(viewport.window);  // The window holds the last picture.
   if (renderer.Figures().isUnchanged && isShown) return;
   if (isShown && _imagePut && renderer.Figures().parts > 0) {
     // What changed goes to the window without a swap, as in the copy below.
@@ -163,8 +163,7 @@ void SdlWindow::Present(Renderer& renderer) {
   }
   picture.CopyToWindow(viewport.corner, viewport.window);
   SDL_GL_SwapWindow(_window.get());
-  _mustPresent = false;
-  _presentedWindow = viewport.window;
+  _wholePicture.OnWholeShown(viewport.window);
 }
 
 bool SdlWindow::IsMinimized() const {

@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "platform/render/SharedContext.h"
 #include "platform/window/PointerInput.h"
+#include "platform/window/WholePictureDue.h"
 #include "platform/window/WindowImagePut.h"
 #include "platform/window/WindowPartCopy.h"
 
@@ -61,8 +62,7 @@ class SdlWindow final : public engine::Display {
   PointerInput _input;
   int _targetFrameRate = 60;
   bool _wasClosed = false;
-  bool _mustPresent = true;  // The window has been shown, moved, resized or uncovered since the last picture.
-  PixelSize _presentedWindow{0};
+  WholePictureDue _wholePicture;
 };
 
 }  // namespace platform

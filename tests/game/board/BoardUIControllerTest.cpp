@@ -89,5 +89,27 @@ TEST_F(BoardUIControllerTest, TapsWhereSpinWasSpendNothingAndKeepTheTray) {
   EXPECT_EQ(Board().GetItemsOnSpawner(), dealt);
 }
 
+// The buttons come back a quarter of a second before the wave's tray is dealt. A row bought in between is the tray.
+TEST_F(BoardUIControllerTest, ARowRerolledBeforeTheTrayIsDealtStays) {
+  GamePlaySaveData run = ArmedRun();
+  run.currency = 100;
+  Resume(run);
+  ClearWave();
+  const auto rollIsThere = [&] {
+    return Pointer::ReceiverAt(playtest::ScreenPointOf(*Board().rollButton)) == &Board().rollButton->GetObject();
+  };
+  ASSERT_TRUE(RunUntil(rollIsThere, 4));
+  ASSERT_TRUE(Board().GetItemsOnSpawner().empty()) << "the tray is dealt already";
+  const int coins = Flow().Economy().GetCurrency();
+  Tap(*Board().rollButton);
+  const std::vector<Ref<BaseItem>> bought = Board().GetItemsOnSpawner();
+  AwaitBoard();
+
+  EXPECT_EQ(Flow().Economy().GetCurrency(), coins - 10);
+  ASSERT_EQ(bought.size(), 3U);
+  EXPECT_EQ(Board().GetItemsOnSpawner(), bought);
+  EXPECT_EQ(SavedRun()->itemsOnSpawner.size(), 3U);
+}
+
 }  // namespace
 }  // namespace game

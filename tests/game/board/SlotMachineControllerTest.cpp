@@ -73,6 +73,29 @@ TEST_F(SlotMachineControllerTest, ALongPressSpinsOnUntilTheNextPress) {
   EXPECT_EQ(results.size(), 5U);
 }
 
+// A finger that slides off the button after a long press gives no click, which would leave "Auto" on a still machine.
+TEST_F(SlotMachineControllerTest, ALongPressThatEndsOffTheButtonSpinsOnToo) {
+  Open(3);
+  BeginBattle();
+  const auto holdAndSlideOff = [this] {
+    const Vec2 onButton = playtest::ScreenPointOf(*machine->spinButton);
+    Pointer::Current().Press(onButton);
+    Run(0.6f);
+    Pointer::Current().MoveTo(onButton + Vec2(0, 300));
+    Pointer::Current().Release(onButton + Vec2(0, 300));
+    Step();
+  };
+  holdAndSlideOff();
+  EXPECT_EQ(SpinCaption(), "Auto");
+  Run(3 * CycleSeconds - 0.5f);
+  EXPECT_EQ(results.size(), 3U);
+
+  holdAndSlideOff();
+  EXPECT_EQ(SpinCaption(), "Spin");
+  Run(3 * CycleSeconds);
+  EXPECT_EQ(results.size(), 4U) << "the spin under way ends, and no other follows";
+}
+
 TEST_F(SlotMachineControllerTest, TheFirstLevelHasNoAutoSpin) {
   Open(1);
   BeginBattle();
