@@ -85,7 +85,12 @@ class SdlSharedContext final : public SharedContext {
 
   // With the window, which it never draws on: the picture is drawn off screen.
   bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
-  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+  void Release() override {
+    SDL_GL_MakeCurrent(_window, nullptr);
+    // SDL keeps what it knows of a thread, such as its current context, until the thread says that it is done. Its own
+    // threads say so when they end; the one that drew with this context does not.
+    SDL_TLSCleanup();
+  }
 
  private:
   SDL_Window* _window;
