@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/battle/StageController.h"
 #include "game/board/EnergyRate.h"
@@ -89,7 +90,7 @@ void SlotMachineController::ChangeGamePlayState(bool isPlaying) {
   _energyRvWatched = false;
   _isTutorialActive = false;
   _isBattlePhase = _isPlaying = isPlaying;
-  _spinEnergy = 0;
+  _spinEnergy = isPlaying ? std::exchange(_carriedEnergy, 0.0f) : 0;
   UpdateSpinEnergyUI();
 
   energyRvButton->interactable = isPlaying;

@@ -128,6 +128,7 @@ class SlotMachineController : public Component {
   float _spinEnergyMultiplier = 1;
   int _oldSpinEnergy = 0;  // The whole number last shown.
   bool _energyRvWatched = false;
+  float _carriedEnergy = 0;  // Paid for by an offer whose reward came after its battle.
 
   bool _isTutorialActive = false;  // The first spin was taught in this battle.
   bool _isLessonShowing = false;

@@ -76,6 +76,11 @@ void SlotMachineController::DeliverOfferedEnergy() {
         spinEnergyRvEffect->SetLocalPosition(Vec3(0));
         SlideOffer(false);
         _soundService->PlaySound(SoundTypeEnum::Merge);
+        // The game runs on under the advertisement; a reward that comes after its battle charges the next one.
+        if (!_isBattlePhase) {
+          _carriedEnergy += OfferedEnergy;
+          return;
+        }
         _spinEnergy += OfferedEnergy;
         UpdateSpinEnergyUI();
       });

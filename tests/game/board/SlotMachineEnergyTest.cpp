@@ -102,5 +102,39 @@ TEST_F(SlotMachineEnergyTest, TheOfferPaysOnceABattleFromTheThirdLevel) {
   EXPECT_EQ(ads->requests, 3);
 }
 
+// The game runs on under the advertisement, so the wave may be cleared before the reward comes: during the jump of
+// the reward, or before it starts.
+TEST_F(SlotMachineEnergyTest, AnOfferThatPaysAfterItsBattleChargesTheNextOne) {
+  for (const float battleLeft : {0.0f, 0.2f}) {
+    Open(3);
+    const auto ads = std::make_shared<HeldAds>();
+    ServiceLocator::Instance().Unregister<IAdSDKService>();
+    ServiceLocator::Instance().Register<IAdSDKService>(ads);
+    BeginBattle();
+    Tap(*machine->energyRvButton);
+    ASSERT_EQ(ads->requests, 1);
+
+    if (battleLeft > 0) {
+      ads->reward();
+      Run(battleLeft);
+    }
+    machine->ChangeGamePlayState(false);
+    if (battleLeft == 0) ads->reward();
+    Run(4);
+    EXPECT_EQ(machine->spinEnergyText->text, "0") << battleLeft;
+
+    BeginBattle();
+    EXPECT_GE(machine->SpinEnergy(), 15) << battleLeft;
+    EXPECT_EQ(machine->spinEnergyText->text, "15") << battleLeft;
+    Tap(*machine->energyRvButton);  // This battle's own offer stands.
+    EXPECT_EQ(ads->requests, 2) << battleLeft;
+
+    EndBattle();
+    EXPECT_EQ(machine->spinEnergyText->text, "0") << battleLeft;
+    BeginBattle();
+    EXPECT_LT(machine->SpinEnergy(), 1) << battleLeft;
+  }
+}
+
 }  // namespace
 }  // namespace game
