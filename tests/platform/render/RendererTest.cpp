@@ -63,6 +63,20 @@ class RendererTest : public WorldTest {
     return pixel.r << 16 | pixel.g << 8 | pixel.b;
   }
 
+  // The most that a colour of the last picture differs from the same world drawn whole, which a new size forces.
+  int DifferenceFromWhole() {
+    const Bitmap drawn = picture;
+    renderer.Draw({100, 100});
+    Draw();
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      const Pixel a = drawn.pixels[i];
+      const Pixel b = picture.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return worst;
+  }
+
   // Around all that is not black, in canvas units.
   Rect Painted() const {
     Rect bounds{Vec2(1e6f), Vec2(-1e6f)};
@@ -410,16 +424,7 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
     drift();
     Draw();
     EXPECT_TRUE(renderer.Figures().isCovered) << test.change;
-    const Bitmap covered = picture;
-    renderer.Draw({100, 100});
-    Draw();  // A new size is drawn whole.
-    int worst = 0;
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-      const Pixel a = covered.pixels[i];
-      const Pixel b = picture.pixels[i];
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 2) << test.change;  // Of the rounding of each colour.
+    EXPECT_LE(DifferenceFromWhole(), 2) << test.change;  // Of the rounding of each colour.
   }
 }
 
@@ -439,16 +444,7 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
     Draw();
   }
   EXPECT_TRUE(renderer.Figures().isCovered);
-  const Bitmap covered = picture;
-  renderer.Draw({100, 100});
-  Draw();  // A new size is drawn whole.
-  int worst = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    const Pixel a = covered.pixels[i];
-    const Pixel b = picture.pixels[i];
-    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  }
-  EXPECT_LE(worst, 2);  // Of the rounding of each colour.
+  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {
