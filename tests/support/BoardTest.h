@@ -58,7 +58,7 @@ class BoardTest : public GameTest {
 
   Layout CurrentLayout() const {
     Layout layout;
-    for (const Ref<BaseItem>& item : tray->GetItems()) layout.tray.push_back(Name(*item));
+    for (const Ref<BaseItem>& item : tray->GetItemsInRow()) layout.tray.push_back(Name(*item));
     for (int column = 0; column < RunLimits::Columns; ++column) {
       for (int row = 0; row < RunLimits::Rows; ++row) {
         if (const Ref<BaseItem> item = Slot(column, row).GetItem()) layout.slots[{column, row}] = Name(*item);

@@ -4,6 +4,7 @@
 #include "game/battle/StageController.h"
 #include "game/board/BoardUIController.h"
 #include "game/board/ColumnController.h"
+#include "game/board/ItemSpawnController.h"
 #include "game/board/SlotMachineController.h"
 #include "game/data/PreferenceKeys.h"
 #include "game/data/RunLimits.h"
@@ -107,7 +108,8 @@ class LevelTest : public GameTest {
   PlayerController& Wall() { return *Flow().playerController; }
   UIController& Hud() { return *Flow().uiController; }
   SlotController& Slot(int column, int row) { return *Machine().GetColumns().at(column)->GetSlots().at(row); }
-  BaseItem& TrayItem(int index) { return *Board().GetItemsOnSpawner().at(index); }
+  // In the order in which they were dealt.
+  BaseItem& TrayItem(int index) { return *Board().itemSpawnController->GetItems().at(index); }
 
  private:
   Ref<GamePlayController> _flow;

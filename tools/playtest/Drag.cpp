@@ -7,13 +7,6 @@ constexpr int MaxCarryFrames = 120;
 constexpr float ShareOfTheWayPerFrame = 0.4f;
 constexpr float CloseEnough = 0.5f;  // Screen pixels.
 
-// A canvas draws an element at its place on the canvas plane, however far in front of the plane it is.
-Vec2 DrawnAt(const Component& element) {
-  const Transform& canvas = element.GetObject().GetComponentInParent<Canvas>()->GetTransform();
-  const Vec2 onPlane = canvas.WorldToLocal(element.GetTransform().Position());
-  return (onPlane / Canvas::ReferenceSize + 0.5f) * ScreenSize;
-}
-
 void Carry(Rig& rig, Ref<const Component> item, const std::function<Vec2()>& goal) {
   for (int frame = 0; frame < MaxCarryFrames && item; ++frame) {
     const Vec2 miss = goal() - DrawnAt(*item);
@@ -24,6 +17,13 @@ void Carry(Rig& rig, Ref<const Component> item, const std::function<Vec2()>& goa
 }
 
 }  // namespace
+
+// A canvas draws an element at its place on the canvas plane, however far in front of the plane it is.
+Vec2 DrawnAt(const Component& element) {
+  const Transform& canvas = element.GetObject().GetComponentInParent<Canvas>()->GetTransform();
+  const Vec2 onPlane = canvas.WorldToLocal(element.GetTransform().Position());
+  return (onPlane / Canvas::ReferenceSize + 0.5f) * ScreenSize;
+}
 
 bool LiftItem(Rig& rig, BaseDraggableObject& item) {
   const Vec2 point = DrawnAt(item);

@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+// The screen point where an element of a canvas is drawn.
+Vec2 DrawnAt(const Component& element);
 // Presses on the item until it is lifted. Gives false, with the pointer up, if it is locked, pinned or covered.
 bool LiftItem(Rig& rig, BaseDraggableObject& item);
 // Moves the held pointer until the lifted item's icon covers the target, which may itself be moving.

@@ -31,7 +31,7 @@ void BoardUIController::Initialize(GamePlayEconomyController& economyController,
   UpdateUIStates();
 }
 
-std::vector<Ref<BaseItem>> BoardUIController::GetItemsOnSpawner() const { return itemSpawnController->GetItems(); }
+std::vector<Ref<BaseItem>> BoardUIController::GetItemsOnSpawner() const { return itemSpawnController->GetItemsInRow(); }
 
 void BoardUIController::ChangeGamePlayState(bool isPlaying) {
   playButton->interactable = false;

@@ -93,6 +93,18 @@ void ItemSpawnController::ClearItemsOnSpawner() {
   for (const Ref<ItemSpawnPoint>& point : std::exchange(_spawnPoints, {})) point->GetObject().Destroy();
 }
 
+std::vector<Ref<BaseItem>> ItemSpawnController::GetItemsInRow() const {
+  std::vector<Ref<BaseItem>> row;
+  for (const Ref<ItemSpawnPoint>& point : _spawnPoints) {
+    const Ref<BaseItem> item = point->GetOccupiedItem();
+    if (item && std::ranges::find(_items, item) != _items.end()) row.push_back(item);
+  }
+  for (const Ref<BaseItem>& item : _items) {
+    if (item && std::ranges::find(row, item) == row.end()) row.push_back(item);
+  }
+  return row;
+}
+
 void ItemSpawnController::SetLoadSaveItem(BaseItem& item) {
   item.dragParent = GetTransform();
   Attach(item);

@@ -42,6 +42,8 @@ class ItemSpawnController : public Component {
   void SettleRow() { _spawnPointMoveSequence.Kill(true); }
   // In the order in which they came. An item that is held stays here until it is dropped.
   const std::vector<Ref<BaseItem>>& GetItems() const { return _items; }
+  // From the left, as the row shows them, which is how a saved run brings them back. One that is held comes last.
+  std::vector<Ref<BaseItem>> GetItemsInRow() const;
   // Adopts an item that was made in a slot.
   void SetLoadSaveItem(BaseItem& item);
 

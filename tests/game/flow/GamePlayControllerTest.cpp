@@ -25,8 +25,31 @@ TEST_F(GamePlayControllerTest, TheBoardComesBackAfterARestartAsItWasLeft) {
   run.currency = 125;
   run.slotUpgradeCount = 1;
   run.items[1].items[2] = Item(Bow, 3);
-  run.itemsOnSpawner = {Item(Axe), Item(Glove)};
+  // The glove that the bow put out comes back to the middle of the tray, and the axe slides on past it.
+  run.itemsOnSpawner = {Item(Glove), Item(Axe)};
   EXPECT_EQ(Flow().CurrentRun(), run);
+}
+
+TEST_F(GamePlayControllerTest, TheTrayComesBackAfterARestartInTheOrderThatItShowed) {
+  const auto shownFromTheLeft = [this] {
+    std::vector<Ref<BaseItem>> tray = Board().GetItemsOnSpawner();
+    std::ranges::sort(tray, {}, [](const Ref<BaseItem>& item) { return playtest::DrawnAt(*item).x; });
+    std::vector<std::string_view> kinds;
+    for (const Ref<BaseItem>& item : tray) kinds.push_back(NameOf(item->activeData->type));
+    return kinds;
+  };
+  GamePlaySaveData run = ArmedRun();
+  run.itemsOnSpawner = {Item(Bow), Item(Axe), Item(Glove)};
+  Resume(run);
+  ASSERT_THAT(shownFromTheLeft(), testing::ElementsAre("Bow", "Axe", "Glove"));
+
+  // Let go right of the glove, the bow goes to the end of the row, which closes up behind it.
+  const Vec2 rightOfTheRow = playtest::DrawnAt(TrayItem(2)) + Vec2(60, 0);
+  ASSERT_TRUE(DragItem(*this, TrayItem(0), rightOfTheRow));
+  Run(1);
+  ASSERT_THAT(shownFromTheLeft(), testing::ElementsAre("Axe", "Glove", "Bow"));
+  Launch();
+  EXPECT_THAT(shownFromTheLeft(), testing::ElementsAre("Axe", "Glove", "Bow"));
 }
 
 TEST_F(GamePlayControllerTest, ARestartInBattleResumesBeforeTheWaveThatTheLastSaveNamed) {

@@ -62,7 +62,7 @@ TEST_F(DragTest, DropRules) {
       {"displace", {{"Axe1"}, {{b, "Bow1"}}}, Tray, B, {{"Bow1"}, {{b, "Axe1"}}}, "ItemRelease"},
       {"merge on the tray", {{"Axe1", "Axe1"}, {}}, Tray, OtherTrayItem, {{"Axe2"}, {}}, "Merge"},
       {"merge onto the tray", {{"Axe1"}, {{a, "Axe1"}}}, A, OtherTrayItem, {{"Axe2"}, {}}, "Merge"},
-      {"unequal on the tray", {{"Axe1", "Axe2"}, {}}, Tray, OtherTrayItem, {{"Axe1", "Axe2"}, {}}, "ItemRelease"},
+      {"unequal on the tray", {{"Axe1", "Axe2"}, {}}, Tray, OtherTrayItem, {{"Axe2", "Axe1"}, {}}, "ItemRelease"},
       {"top level on the tray", {{"Axe3"}, {{a, "Axe3"}}}, A, OtherTrayItem, {{"Axe3", "Axe3"}, {}}, "ItemRelease"},
       {"closed slot", {{"Axe1"}, {}}, Tray, ClosedSlot, {{"Axe1"}, {}}, "ItemRelease"},
       {"cabinet", {{}, {{a, "Axe1"}}}, A, Cabinet, {{"Axe1"}, {}}, "ItemRelease"},
