@@ -1,10 +1,10 @@
 #include "platform/render/ModelLayer.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "engine/graphics/MeshRenderer.h"
+#include "platform/render/HelperShare.h"
 
 namespace platform {
 namespace {
@@ -31,27 +31,6 @@ void Include(std::optional<Rect>& area, const View& view, Ball ball) {
     const Rect square{center - ball.radius * scale, center + ball.radius * scale};
     area = area ? Union(*area, square) : square;
   }
-}
-
-// Into two lists of about as many triangles, the largest batches shared out first, each list in the order given.
-std::pair<ModelBatches, ModelBatches> Halves(const ModelBatches& batches, std::vector<bool>& isSecond) {
-  std::vector<long> triangles;
-  std::vector<std::size_t> order;
-  for (const ModelBatch& batch : batches) {
-    order.push_back(triangles.size());
-    triangles.push_back(static_cast<long>(batch.rows.size() / batch.rowsPerInstance) * batch.mesh->Triangles());
-  }
-  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return triangles[i]; });
-  isSecond.assign(batches.size(), false);
-  long first = 0;
-  long second = 0;
-  for (const std::size_t i : order) {
-    isSecond[i] = second < first;
-    (isSecond[i] ? second : first) += triangles[i];
-  }
-  std::pair<ModelBatches, ModelBatches> halves;
-  for (std::size_t i = 0; i < batches.size(); ++i) (isSecond[i] ? halves.second : halves.first).push_back(batches[i]);
-  return halves;
 }
 
 }  // namespace
@@ -112,10 +91,20 @@ int ModelLayer::Draw(const View& view) {
     _sceneryState = std::move(_nextScenery);
   }
   _picture->Begin(*_scenery);
-  _isHelped = _helper && _actors.size() > 1;
-  if (!_isHelped) return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
   std::vector<bool> isLent;
-  auto [mine, lent] = Halves(_actors, isLent);
+  if (_helper && _actors.size() > 1) {
+    std::vector<long> triangles;
+    for (const ModelBatch& batch : _actors) {
+      triangles.push_back(static_cast<long>(batch.rows.size() / batch.rowsPerInstance) * batch.mesh->Triangles());
+    }
+    isLent = HelperShare(triangles, _actorAreas, view.pixels);
+  }
+  _isHelped = std::ranges::find(isLent, true) != isLent.end();
+  if (!_isHelped) return drawCalls + _pass.Draw(_actors, view, canvasDepth, _picture->Size(), _triangles);
+  // Each in the order given.
+  ModelBatches mine;
+  ModelBatches lent;
+  for (std::size_t i = 0; i < _actors.size(); ++i) (isLent[i] ? lent : mine).push_back(_actors[i]);
   _lentDepth = canvasDepth;
   // Only where the lent models are is the helper's picture cleared and laid in.
   std::optional<Rect> area;
