@@ -5,9 +5,47 @@
 namespace platform {
 namespace {
 
-float AreaWithin(const Rect& rect, Vec2 pixels) {
-  const Vec2 size = glm::max(glm::min(rect.max, pixels) - glm::max(rect.min, Vec2(0)), Vec2(0));
+float AreaWithin(const std::optional<Rect>& rect, Vec2 pixels) {
+  if (!rect) return 0;
+  const Vec2 size = glm::max(glm::min(rect->max, pixels) - glm::max(rect->min, Vec2(0)), Vec2(0));
   return size.x * size.y;
+}
+
+struct Share {
+  std::vector<bool> isLent;
+  long triangles = 0;
+  std::optional<Rect> area;
+};
+
+// Grows a share from one batch, each time by the batch that grows its rectangle least.
+Share GrowFrom(std::size_t seed, std::span<const long> triangles, std::span<const std::optional<Rect>> areas,
+               Vec2 pixels, float total) {
+  Share share{std::vector<bool>(triangles.size(), false)};
+  constexpr std::size_t None = static_cast<std::size_t>(-1);
+  for (std::size_t next = seed; next != None;) {
+    share.isLent[next] = true;
+    share.triangles += triangles[next];
+    if (areas[next]) share.area = share.area ? Union(*share.area, *areas[next]) : *areas[next];
+    if (static_cast<float>(share.triangles) >= total / 2) break;
+    const bool mayGrow = static_cast<float>(share.triangles) < LeastHelperShare * total;
+    next = None;
+    float leastGrowth = 0;
+    const float held = AreaWithin(share.area, pixels);
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+      if (share.isLent[i] || triangles[i] <= 0 ||
+          static_cast<float>(share.triangles + triangles[i]) > MostHelperShare * total) {
+        continue;
+      }
+      const float growth =
+          areas[i] ? AreaWithin(share.area ? Union(*share.area, *areas[i]) : *areas[i], pixels) - held : 0;
+      if (!mayGrow && growth > 0) continue;
+      if (next == None || growth < leastGrowth || (growth == leastGrowth && triangles[i] > triangles[next])) {
+        next = i;
+        leastGrowth = growth;
+      }
+    }
+  }
+  return share;
 }
 
 }  // namespace
@@ -15,30 +53,22 @@ float AreaWithin(const Rect& rect, Vec2 pixels) {
 std::vector<bool> HelperShare(std::span<const long> triangles, std::span<const std::optional<Rect>> areas,
                               Vec2 pixels) {
   const auto total = static_cast<float>(std::accumulate(triangles.begin(), triangles.end(), 0L));
-  std::vector<bool> isLent(triangles.size(), false);
-  std::optional<Rect> held;
-  long lent = 0;
-  while (static_cast<float>(lent) < total / 2) {
-    const bool mayGrow = static_cast<float>(lent) < LeastHelperShare * total;
-    std::optional<std::size_t> best;
-    float leastGrowth = 0;
-    const float heldArea = held ? AreaWithin(*held, pixels) : 0;
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-      if (isLent[i] || triangles[i] <= 0 || static_cast<float>(lent + triangles[i]) > MostHelperShare * total) {
-        continue;
-      }
-      const float growth = areas[i] ? AreaWithin(held ? Union(*held, *areas[i]) : *areas[i], pixels) - heldArea : 0;
-      if (!best || growth < leastGrowth || (growth == leastGrowth && triangles[i] > triangles[*best])) {
-        best = i;
-        leastGrowth = growth;
-      }
-    }
-    if (!best || (!mayGrow && leastGrowth > 0)) break;
-    isLent[*best] = true;
-    lent += triangles[*best];
-    if (areas[*best]) held = held ? Union(*held, *areas[*best]) : *areas[*best];
+  std::optional<Share> best;
+  for (std::size_t seed = 0; seed < triangles.size(); ++seed) {
+    if (triangles[seed] <= 0 || static_cast<float>(triangles[seed]) > MostHelperShare * total) continue;
+    Share share = GrowFrom(seed, triangles, areas, pixels, total);
+    const auto isEnough = [&](const Share& some) {
+      return static_cast<float>(some.triangles) >= LeastHelperShare * total;
+    };
+    const float area = AreaWithin(share.area, pixels);
+    const float bestArea = best ? AreaWithin(best->area, pixels) : 0;
+    const bool isBetter =
+        !best || (isEnough(share) != isEnough(*best) ? isEnough(share)
+                  : isEnough(share) ? area < bestArea || (area == bestArea && share.triangles > best->triangles)
+                                    : share.triangles > best->triangles);
+    if (isBetter) best = std::move(share);
   }
-  return isLent;
+  return best ? best->isLent : std::vector<bool>(triangles.size(), false);
 }
 
 }  // namespace platform

@@ -18,9 +18,10 @@ inline constexpr float LeastHelperShare = 0.4f;
 inline constexpr float MostHelperShare = 0.6f;
 
 // For each batch, whether the helper draws it. `areas` are the rectangles of the batches' models in the picture's
-// pixels, if they are seen. The helper takes batches one at a time, each time the one that grows the rectangle around
-// its batches least, the larger first where they grow it alike, until it has the least share; then, up to half of all
-// the triangles, only those that do not grow it. None takes it over the most.
+// pixels, if they are seen. From a first batch, the helper takes batches one at a time, each time the one that grows
+// the rectangle around its batches least, the larger first where they grow it alike, until it has the least share;
+// then, up to half of all the triangles, only those that do not grow it. None takes it over the most. Of the shares
+// grown from each first batch, it keeps the one with the least share and the smallest rectangle.
 std::vector<bool> HelperShare(std::span<const long> triangles, std::span<const std::optional<Rect>> areas, Vec2 pixels);
 
 }  // namespace platform
