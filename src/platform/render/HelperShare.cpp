@@ -54,6 +54,7 @@ std::vector<bool> HelperShare(std::span<const long> triangles, std::span<const s
                               Vec2 pixels) {
   const auto total = static_cast<float>(std::accumulate(triangles.begin(), triangles.end(), 0L));
   std::optional<Share> best;
+  // Cubic in the batches, of which a battle has 10 to 20: a few thousand steps a frame.
   for (std::size_t seed = 0; seed < triangles.size(); ++seed) {
     if (triangles[seed] <= 0 || static_cast<float>(triangles[seed]) > MostHelperShare * total) continue;
     Share share = GrowFrom(seed, triangles, areas, pixels, total);
