@@ -1,6 +1,7 @@
 #include "platform/render/HelperShare.h"
 
 #include <numeric>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -53,21 +54,18 @@ Share GrowFrom(std::size_t seed, std::span<const long> triangles, std::span<cons
 std::vector<bool> HelperShare(std::span<const long> triangles, std::span<const std::optional<Rect>> areas,
                               Vec2 pixels) {
   const auto total = static_cast<float>(std::accumulate(triangles.begin(), triangles.end(), 0L));
+  // Shares that reach the least come first, the smallest rectangle first; the others by their triangles. The larger
+  // share comes first where the rest is alike.
+  const auto rank = [&](const Share& share) {
+    const bool isEnough = static_cast<float>(share.triangles) >= LeastHelperShare * total;
+    return std::tuple(!isEnough, isEnough ? AreaWithin(share.area, pixels) : 0.0f, -share.triangles);
+  };
   std::optional<Share> best;
   // Cubic in the batches, of which a battle has 10 to 20: a few thousand steps a frame.
   for (std::size_t seed = 0; seed < triangles.size(); ++seed) {
     if (triangles[seed] <= 0 || static_cast<float>(triangles[seed]) > MostHelperShare * total) continue;
     Share share = GrowFrom(seed, triangles, areas, pixels, total);
-    const auto isEnough = [&](const Share& some) {
-      return static_cast<float>(some.triangles) >= LeastHelperShare * total;
-    };
-    const float area = AreaWithin(share.area, pixels);
-    const float bestArea = best ? AreaWithin(best->area, pixels) : 0;
-    const bool isBetter =
-        !best || (isEnough(share) != isEnough(*best) ? isEnough(share)
-                  : isEnough(share) ? area < bestArea || (area == bestArea && share.triangles > best->triangles)
-                                    : share.triangles > best->triangles);
-    if (isBetter) best = std::move(share);
+    if (!best || rank(share) < rank(*best)) best = std::move(share);
   }
   return best ? best->isLent : std::vector<bool>(triangles.size(), false);
 }

@@ -21,7 +21,8 @@ inline constexpr float MostHelperShare = 0.6f;
 // pixels, if they are seen. From a first batch, the helper takes batches one at a time, each time the one that grows
 // the rectangle around its batches least, the larger first where they grow it alike, until it has the least share;
 // then, up to half of all the triangles, only those that do not grow it. None takes it over the most. Of the shares
-// grown from each first batch, it keeps the one with the least share and the smallest rectangle.
+// grown from each first batch, it keeps the one with the smallest rectangle among those that reach the least share,
+// or else the largest.
 std::vector<bool> HelperShare(std::span<const long> triangles, std::span<const std::optional<Rect>> areas, Vec2 pixels);
 
 }  // namespace platform
