@@ -52,7 +52,9 @@ ModelLayer::ModelLayer(const std::filesystem::path& shaders, const SharedContext
 bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) {
   bool isNew = false;
   if (const PixelSize size(view.pixels * Oversampling); !_picture || _picture->Size() != size) {
-    _picture.emplace(size);
+    _picture = std::make_unique<RenderTarget>(size);
+    _spare.reset();
+    _isSpareReady = false;
     _scenery.emplace(size);
     _sceneryState.reset();
     isNew = true;
@@ -89,8 +91,15 @@ int ModelLayer::Draw(const View& view) {
     _scenery->Begin(_nextScenery.background);
     drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _scenery->Size(), _triangles);
     _sceneryState = std::move(_nextScenery);
+    _isSpareReady = false;
   }
-  _picture->Begin(*_scenery);
+  // The copy takes one of the driver's threads for over a millisecond, and nothing can be set up behind it.
+  if (std::exchange(_isSpareReady, false)) {
+    std::swap(_picture, _spare);
+    _picture->Begin();
+  } else {
+    _picture->Begin(*_scenery);
+  }
   std::vector<bool> isLent;
   if (_helper && _actors.size() > 1) {
     std::vector<long> triangles;
@@ -141,6 +150,13 @@ int ModelLayer::Settle(const View& view) {
   }
   _helper->Release();
   return 1;
+}
+
+void ModelLayer::MakeReady() {
+  if (_isSpareReady || !_scenery || !_sceneryState) return;
+  if (!_spare) _spare = std::make_unique<RenderTarget>(_scenery->Size());
+  _spare->Begin(*_scenery);
+  _isSpareReady = true;
 }
 
 int ModelLayer::PaintAll() const {

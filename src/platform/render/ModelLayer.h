@@ -26,6 +26,10 @@ class ModelLayer {
   // Lays what the helper drew into the picture, once it is done. Between Draw and the first of the two below; it binds
   // the picture as the target.
   int Settle(const View& view);
+  // After a Draw, once the frame has been handed over: copies the kept scenery to the picture that the next Draw draws
+  // on, so that the driver makes the copy while it fills this frame and not before it sets up the next. It binds that
+  // picture as the target.
+  void MakeReady();
   // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
   int PaintAll() const;
   // Within `scissor`, if it is given; it is left as it was.
@@ -62,7 +66,9 @@ class ModelLayer {
   ModelBatches _actors;
   ModelBatches _drawnActors;                     // Those before them.
   std::vector<std::optional<Rect>> _actorAreas;  // Of each batch, in the view's pixels.
-  std::optional<RenderTarget> _picture;          // Its alpha is 1 where a model is in front, and elsewhere 0.
+  std::unique_ptr<RenderTarget> _picture;        // Its alpha is 1 where a model is in front, and elsewhere 0.
+  std::unique_ptr<RenderTarget> _spare;          // The one before it, to be drawn on next.
+  bool _isSpareReady = false;                    // It holds the kept scenery as that is now.
   std::optional<Rect> _frontArea;                // In the view's pixels.
   int _triangles = 0;
 };

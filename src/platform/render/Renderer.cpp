@@ -259,7 +259,11 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     }
     glDisable(GL_SCISSOR_TEST);
   }
-  if (modelsChanged) _figures.modelTriangles = _models.Triangles();
+  if (modelsChanged) {
+    _figures.modelTriangles = _models.Triangles();
+    _models.MakeReady();
+    _target->Begin();
+  }
   _isWhole = true;
   return *_target;
 }

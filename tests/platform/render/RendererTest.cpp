@@ -236,6 +236,33 @@ TEST_F(RendererTest, SceneryIsDrawnAgainOnlyWhenItsPictureChanges) {
   EXPECT_EQ(At(0, 0), 0);
 }
 
+// The models are drawn on two pictures in turn, and each is given the scenery again before it is drawn on.
+TEST_F(RendererTest, WhatMovesLeavesNothingBehindItOnTheSceneryOfEitherPicture) {
+  const Model redCube{.shapes = {Shape{.size = Vec3(6), .color = Red, .topColor = Red, .emissive = 1}}};
+  auto& scenery = GameObject::Create("Scenery").AddComponent<MeshRenderer>();
+  scenery.model = &redCube;
+  scenery.isScenery = true;
+  scenery.GetTransform().SetPosition({0, 0, 100});
+  auto& actor = GameObject::Create("Actor").AddComponent<MeshRenderer>();
+  actor.model = &cube;
+  enum Seen { Nothing, Actor, Scenery };
+  struct Frame {
+    float actorX;
+    bool hasScenery;
+    Seen middle;
+  };
+  for (const Frame& frame :
+       {Frame{0, false, Actor}, Frame{30, false, Nothing}, Frame{60, false, Nothing}, Frame{30, true, Scenery},
+        Frame{0, true, Actor}, Frame{30, true, Scenery}, Frame{60, false, Nothing}, Frame{30, false, Nothing}}) {
+    actor.GetTransform().SetPosition({frame.actorX, 0, 90});
+    scenery.SetEnabled(frame.hasScenery);
+    Draw();
+    const Pixel middle = picture.At(Size.x / 2, Size.y / 2);
+    const Seen seen = middle.g > 128 ? Actor : middle.r > 128 ? Scenery : Nothing;
+    EXPECT_EQ(seen, frame.middle) << frame.actorX << " " << frame.hasScenery;
+  }
+}
+
 // Both are drawn with a viewport far wider than the picture, and what comes after them with the picture's own: here the
 // model laid again over the image, which it stands in front of.
 TEST_F(RendererTest, WhatReachesPastTheEdgeIsCutThereAndWhatFollowsFillsThePicture) {
