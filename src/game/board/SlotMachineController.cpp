@@ -87,6 +87,7 @@ void SlotMachineController::SlotUpgradeAnimation(int upgradeLevel) {
 
 void SlotMachineController::ChangeGamePlayState(bool isPlaying) {
   WithdrawLesson();
+  _jackpotCts.Cancel();
   _energyRvWatched = false;
   _isTutorialActive = false;
   _isBattlePhase = _isPlaying = isPlaying;
@@ -130,6 +131,7 @@ void SlotMachineController::EndBattle() {
 
 void SlotMachineController::OnLevelFailedOrComplete() {
   _isPlaying = false;
+  _jackpotCts.Cancel();
   WithdrawLesson();  // Its hints would outlive the scene.
 }
 

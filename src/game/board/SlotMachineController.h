@@ -134,6 +134,7 @@ class SlotMachineController : public Component {
   bool _isLessonShowing = false;
   bool _isAutoHoldAlreadyWatched = false;
   CancellationSource _spinButtonCts;
+  CancellationSource _jackpotCts;  // A spin that ends with its battle pays nothing, and shows no jackpot.
   CancellationSource _lessonCts;
 };
 

@@ -9,11 +9,12 @@ void SlotMachineEffects::OnCreate() {
   _jackpotSound = &Load<AudioClip>("Sounds/SlotMachine/JackPotHit");
 }
 
-Task SlotMachineEffects::JackPotEffect(std::vector<JackpotLine> lines) {
+Task SlotMachineEffects::JackPotEffect(std::vector<JackpotLine> lines, CancellationToken withdrawn) {
   constexpr float GlowStagger = 0.1f;
   constexpr float GlowSeconds = 2;
 
-  co_await Delay(1800ms);
+  const Wait lastReelStopping = Delay(1800ms, std::move(withdrawn));
+  if (!co_await lastReelStopping) co_return;
   _soundService->PlaySound(_jackpotSound);
 
   std::size_t longest = 0;

@@ -13,8 +13,8 @@ class SlotMachineEffects : public Component {
   std::vector<Color> targetColors;  // Of the glow: a line of n items takes entry n - 2.
   Ref<SlotTextEffect> slotTextEffect;
 
-  // Call it as the reels start: the show begins just before the last one stops.
-  Task JackPotEffect(std::vector<JackpotLine> lines);
+  // Call it as the reels start: the show begins just before the last one stops, unless `withdrawn` is cancelled first.
+  Task JackPotEffect(std::vector<JackpotLine> lines, CancellationToken withdrawn = {});
 
  private:
   void OnCreate() override;

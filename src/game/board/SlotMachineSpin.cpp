@@ -32,7 +32,7 @@ Task SlotMachineController::Spin() {
   const int slotUpgrades = _economyController->GetCurrentSlotUpgradeCounter();
   const PaidItems paid = ScanPaylines(outcome, slotUpgrades);
   const std::vector<JackpotLine> lines = FindJackpotLines(outcome, slotUpgrades);
-  if (!lines.empty()) slotMachineEffects->JackPotEffect(lines);
+  if (!lines.empty()) slotMachineEffects->JackPotEffect(lines, _jackpotCts.Restart());
 
   const CompletionSource reelsStopped;
   spinController->Spin(reelsStopped, outcome);

@@ -204,5 +204,30 @@ TEST_F(SlotMachineControllerTest, AJackpotRaisesTheBannerWithTheMedalOfItsSize) 
   EXPECT_EQ(TimesPlayed("Sounds/SlotMachine/JackPotHit"), 3);
 }
 
+// Such a spin pays nothing, so its jackpot is not shown either.
+TEST_F(SlotMachineControllerTest, ABattleThatEndsInMidSpinRaisesNoJackpot) {
+  struct Case {
+    std::string end;
+    std::function<void()> endBattle;
+  };
+  const Case cases[] = {{"the wave is cleared", [this] { machine->ChangeGamePlayState(false); }},
+                        {"the level is lost or won", [this] { machine->OnLevelFailedOrComplete(); }}};
+  Fill(3, Sword);
+  Open();
+  const SlotTextEffect& banner = *machine->slotMachineEffects->slotTextEffect;
+  for (const Case& ending : cases) {
+    SCOPED_TRACE(ending.end);
+    BeginBattle();
+    Tap(*machine->spinButton);
+    Run(1);
+    ending.endBattle();
+    Run(1.2f);
+
+    EXPECT_EQ(banner.jackpotImage->material->alpha, 0);
+    EXPECT_EQ(TimesPlayed("Sounds/SlotMachine/JackPotHit"), 0);
+    EndBattle();
+  }
+}
+
 }  // namespace
 }  // namespace game
