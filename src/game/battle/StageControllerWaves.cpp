@@ -64,6 +64,7 @@ void StageController::Split(const BaseEnemyController& parent) {
 
 void StageController::ActivateEnemy(BaseEnemyController& enemy, bool split) {
   if (!split) SetEnemyPosition(enemy);
+  enemy.gameIsFinished = _isWallDown;  // Like those already on the field, it waits for a revive.
   enemy.enemyVisual->SetLocalScale(0);
   enemy.GetTransform().SetParent(GetTransform());
   enemy.OnEnemyDie.Subscribe(this, &StageController::OnEnemyDied);

@@ -217,6 +217,23 @@ TEST_F(StageControllerTest, ASplitterThatDiesLastHoldsTheWaveOpenForItsYoung) {
   EXPECT_EQ(wavesCleared, 1);
 }
 
+TEST_F(StageControllerTest, EnemiesThatAppearAfterTheWallFellHoldOffUntilARevive) {
+  StartLevel({{.enemies = {Entry(Kind("basic", 30, 20), 3)}}, {.enemies = {Entry(Kind())}}});
+  stage->SendWaveEnemies();
+  ASSERT_TRUE(RunUntil([&] { return !stage->enemies.empty(); }, 5));
+  wall->TakeDamage(PlayerController::MaximumHealth);
+  Run(15);
+  ASSERT_EQ(stage->enemies.size(), 3);
+  for (const Enemy& enemy : stage->enemies) EXPECT_EQ(ZOf(enemy), StopZ());
+  EXPECT_EQ(TimesPlayed("Sounds/Enemy/Attack"), 0);
+
+  wall->OnReviveSuccess();
+  stage->OnReviveRwSuccess(*icon);
+  Run(8);
+  EXPECT_GE(TimesPlayed("Sounds/Enemy/Attack"), 3);
+  EXPECT_EQ(falls, 1);
+}
+
 TEST_F(StageControllerTest, NeitherParkedEnemiesNorPendingSpawnsOutliveTheScene) {
   StartLevel({{.enemies = {Entry(Kind(), 5)}}});
   stage->SendWaveEnemies();
