@@ -129,11 +129,12 @@ void BaseEnemyController::Die() {
   agent->speed = activeData.speed;
   activeData.attackRate = _configData.attackRate;
   _isAlive = false;
+  // First, so that a wave is not counted as won before the blast that brings the wall down.
+  if (activeData.diesOnAttack) DamageToAreaOnDie();
   OnEnemyDie(*this);
 
   _soundService->PlaySound(dieSound);
   dieParticle->Play();
-  if (activeData.diesOnAttack) DamageToAreaOnDie();
   DieMaterialEffect();
   const Ref<Transform> body = meshRenderer->GetTransform().Parent();
   Tween::KillAll(body);

@@ -74,6 +74,28 @@ TEST_F(EnemyTest, ABomberBlastsTheWallOnceAndDies) {
   EXPECT_EQ(wavesCleared, 1);
 }
 
+// Its blast lands before its death is counted, so a wave that it ends is won only if the wall still stands.
+TEST_F(EnemyTest, ABomberThatBringsTheWallDownClearsItsWaveOnlyAfterARevive) {
+  for (const int waves : {2, 1}) {
+    SCOPED_TRACE(waves == 1 ? "the last wave" : "a wave before the last");
+    falls = wavesCleared = levelsCleared = 0;
+    StartLevel(std::vector(waves, StageData{.coinReward = 40, .enemies = {Entry(Bomber(30, 20))}}));
+    wall->TakeDamage(PlayerController::MaximumHealth - 20);
+    const int coins = economy.GetCurrency();
+    stage->SendWaveEnemies();
+    ASSERT_TRUE(RunUntil([&] { return falls > 0; }, 10));
+    Run(3);
+    EXPECT_EQ(wavesCleared + levelsCleared, 0);
+    EXPECT_EQ(economy.GetCurrency(), coins);
+
+    wall->OnReviveSuccess();
+    stage->OnReviveRwSuccess(*icon);
+    stage->CompleteWaveIfCleared();
+    Run(3);
+    EXPECT_EQ(std::tie(wavesCleared, levelsCleared), waves == 1 ? std::tuple(0, 1) : std::tuple(1, 0));
+  }
+}
+
 TEST_F(EnemyTest, ABomberKilledFarOffHurtsOnlyItsNeighbours) {
   const auto enemies = Send({Bomber(30), Kind("basic", 31), Kind("basic", 32)});
   Place(enemies[0], 0, 60);
