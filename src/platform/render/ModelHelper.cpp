@@ -26,11 +26,14 @@ ModelHelper::~ModelHelper() {
   _thread.join();
 }
 
-void ModelHelper::Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area) {
+void ModelHelper::Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area,
+                        std::optional<Prefill> prefill) {
   {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return !_isBusy; });
-    _job = Job{std::move(batches), view, canvasDepth, size, area};
+    _changed.wait(lock, [this] { return !_isBusy && !_isPrefilling; });
+    _isPrefilling = prefill.has_value();
+    _isPrefilled = false;
+    _job = Job{std::move(batches), view, canvasDepth, size, area, prefill};
     _isBusy = true;
     _picture = nullptr;
   }
@@ -47,6 +50,12 @@ const ModelBatches& ModelHelper::Lent() {
   std::unique_lock lock(_mutex);
   _changed.wait(lock, [this] { return !_isBusy; });
   return _lent;
+}
+
+bool ModelHelper::AwaitPrefill() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return !_isPrefilling; });
+  return _isPrefilled;
 }
 
 void ModelHelper::Release() {
@@ -109,7 +118,26 @@ void ModelHelper::Run(const std::filesystem::path& shaders, std::unique_ptr<Shar
       _lent = std::move(job.batches);
       _isBusy = false;
       _changed.notify_all();
+      if (!job.prefill) continue;
+
+      lock.unlock();
+      bool isMade = false;
+      const GLenum waited = glClientWaitSync(job.prefill->after, 0, LongestWait);
+      if (pass && (waited == GL_ALREADY_SIGNALED || waited == GL_CONDITION_SATISFIED)) {
+        try {
+          job.prefill->from->CopyTo(*job.prefill->to);
+          glFinish();
+          isMade = true;
+        } catch (const GraphicsError&) {
+        }
+      }
+      glDeleteSync(job.prefill->after);
+      lock.lock();
+      _isPrefilled = isMade;
+      _isPrefilling = false;
+      _changed.notify_all();
     }
+    if (_job && _job->prefill) glDeleteSync(_job->prefill->after);
     if (_released != nullptr) glDeleteSync(std::exchange(_released, nullptr));
   }
   context->Release();

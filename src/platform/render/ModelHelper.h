@@ -24,9 +24,17 @@ class ModelHelper {
   ModelHelper& operator=(const ModelHelper&) = delete;
   ~ModelHelper();
 
+  // A copy from one of the other context's pictures to another, once the driver has done what came before `after`.
+  struct Prefill {
+    const RenderTarget* from;
+    const RenderTarget* to;
+    GLsync after;  // It becomes the helper's.
+  };
+
   // Begins to draw the batches on a picture of `size` that is clear and as far as it goes within `area`, in its pixels,
-  // which holds all of them. Outside it, the picture is as it was.
-  void Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area);
+  // which holds all of them. Outside it, the picture is as it was. Then makes `prefill`, if there is one.
+  void Start(ModelBatches batches, const View& view, float canvasDepth, PixelSize size, const Rect& area,
+             std::optional<Prefill> prefill = {});
   // Waits for that picture, which stays as it is until Release. Null if it could not be drawn.
   const RenderTarget* Finish();
   // After the calls that read the picture: the next Start draws on it only once the driver has done them.
@@ -35,6 +43,8 @@ class ModelHelper {
   int Triangles() const { return _triangles; }
   // The batches of the last picture, to be drawn by the other context when it could not be drawn.
   const ModelBatches& Lent();
+  // Waits for the copy that the last Start asked for. Returns whether it was made; its pictures must last until then.
+  bool AwaitPrefill();
 
  private:
   struct Job {
@@ -43,6 +53,7 @@ class ModelHelper {
     float canvasDepth;
     PixelSize size;
     Rect area;
+    std::optional<Prefill> prefill;
   };
 
   void Run(const std::filesystem::path& shaders, std::unique_ptr<SharedContext> context);
@@ -51,6 +62,8 @@ class ModelHelper {
   std::condition_variable _changed;
   std::optional<Job> _job;
   bool _isBusy = false;
+  bool _isPrefilling = false;  // From Start until the copy is made or given up.
+  bool _isPrefilled = false;
   bool _mustStop = false;
   GLsync _released = nullptr;  // Guarded by the mutex until the thread takes it.
   const RenderTarget* _picture = nullptr;

@@ -49,12 +49,16 @@ ModelLayer::ModelLayer(const std::filesystem::path& shaders, const SharedContext
   }
 }
 
+ModelLayer::~ModelLayer() { AwaitSpare(); }
+
+bool ModelLayer::AwaitSpare() { return std::exchange(_isSparePrefilling, false) && _helper->AwaitPrefill(); }
+
 bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) {
   bool isNew = false;
   if (const PixelSize size(view.pixels * Oversampling); !_picture || _picture->Size() != size) {
+    AwaitSpare();
     _picture = std::make_unique<RenderTarget>(size);
     _spare.reset();
-    _isSpareReady = false;
     _scenery.emplace(size);
     _sceneryState.reset();
     isNew = true;
@@ -87,14 +91,15 @@ int ModelLayer::Draw(const View& view) {
   int drawCalls = 0;
   _triangles = 0;
   const float canvasDepth = _nextScenery.canvasDepth;
+  bool isSpareReady = AwaitSpare();
   if (_nextScenery != _sceneryState) {
     _scenery->Begin(_nextScenery.background);
     drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _scenery->Size(), _triangles);
     _sceneryState = std::move(_nextScenery);
-    _isSpareReady = false;
+    isSpareReady = false;
   }
-  // The copy takes one of the driver's threads for over a millisecond, and nothing can be set up behind it.
-  if (std::exchange(_isSpareReady, false)) {
+  // The copy would take one of the driver's threads for over a millisecond, with nothing set up behind it.
+  if (isSpareReady) {
     std::swap(_picture, _spare);
     _picture->Begin();
   } else {
@@ -125,7 +130,7 @@ int ModelLayer::Draw(const View& view) {
   _lentArea = area ? Rect{glm::clamp(glm::floor(area->min * Oversampling) - 2.0f, Vec2(0), pixels),
                           glm::clamp(glm::ceil(area->max * Oversampling) + 2.0f, Vec2(0), pixels)}
                    : Rect{Vec2(0), Vec2(0)};
-  _helper->Start(std::move(lent), view, canvasDepth, _picture->Size(), _lentArea);
+  _helper->Start(std::move(lent), view, canvasDepth, _picture->Size(), _lentArea, SparePrefill());
   return drawCalls + _pass.Draw(mine, view, canvasDepth, _picture->Size(), _triangles);
 }
 
@@ -152,11 +157,21 @@ int ModelLayer::Settle(const View& view) {
   return 1;
 }
 
-void ModelLayer::MakeReady() {
-  if (_isSpareReady || !_scenery || !_sceneryState) return;
-  if (!_spare) _spare = std::make_unique<RenderTarget>(_scenery->Size());
-  _spare->Begin(*_scenery);
-  _isSpareReady = true;
+std::optional<ModelHelper::Prefill> ModelLayer::SparePrefill() {
+  if (!_spare) {
+    try {
+      _spare = std::make_unique<RenderTarget>(_picture->Size());
+    } catch (const GraphicsError&) {
+      return std::nullopt;
+    }
+    _picture->Begin();  // Making one binds it.
+  }
+  // After all that reads the spare, which this frame does not.
+  GLsync after = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();  // Or the fence might never be reached.
+  if (after == nullptr) return std::nullopt;
+  _isSparePrefilling = true;
+  return ModelHelper::Prefill{&*_scenery, _spare.get(), after};
 }
 
 int ModelLayer::PaintAll() const {

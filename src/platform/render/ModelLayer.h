@@ -17,6 +17,9 @@ class ModelLayer {
  public:
   // With `helpers`, about half of the moving models are set up on a thread and context of their own.
   explicit ModelLayer(const std::filesystem::path& shaders, const SharedContextMaker& helpers = {});
+  ModelLayer(const ModelLayer&) = delete;
+  ModelLayer& operator=(const ModelLayer&) = delete;
+  ~ModelLayer();
 
   // Poses the models, with no GL. What is nearer than `canvasDepth` counts as in front. Returns whether the picture
   // would differ from the last one drawn.
@@ -26,10 +29,6 @@ class ModelLayer {
   // Lays what the helper drew into the picture, once it is done. Between Draw and the first of the two below; it binds
   // the picture as the target.
   int Settle(const View& view);
-  // After a Draw, once the frame has been handed over: copies the kept scenery to the picture that the next Draw draws
-  // on, so that the driver makes the copy while it fills this frame and not before it sets up the next. It binds that
-  // picture as the target.
-  void MakeReady();
   // Both paint on the target in use, of the view's size. The first replaces all of its colours and depths.
   int PaintAll() const;
   // Within `scissor`, if it is given; it is left as it was.
@@ -50,6 +49,10 @@ class ModelLayer {
   };
 
   void Shrink(bool onlyInFront) const;
+  // Asks the helper to copy the scenery under the next picture, while this context draws. Needs a helper.
+  std::optional<ModelHelper::Prefill> SparePrefill();
+  // Waits for that copy. Returns whether the spare holds the scenery.
+  bool AwaitSpare();
 
   ModelPass _pass;
   GlProgram _shrink;
@@ -67,8 +70,8 @@ class ModelLayer {
   ModelBatches _drawnActors;                     // Those before them.
   std::vector<std::optional<Rect>> _actorAreas;  // Of each batch, in the view's pixels.
   std::unique_ptr<RenderTarget> _picture;        // Its alpha is 1 where a model is in front, and elsewhere 0.
-  std::unique_ptr<RenderTarget> _spare;          // The one before it, to be drawn on next.
-  bool _isSpareReady = false;                    // It holds the kept scenery as that is now.
+  std::unique_ptr<RenderTarget> _spare;          // The one before it, which the helper may fill with the scenery.
+  bool _isSparePrefilling = false;               // The helper was asked to.
   std::optional<Rect> _frontArea;                // In the view's pixels.
   int _triangles = 0;
 };

@@ -18,6 +18,13 @@ void Copy(const GlFramebuffer& from, GLbitfield buffers, glm::ivec2 low, glm::iv
 
 constexpr GLbitfield ColorsAndDepths = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 
+void Attach(GLenum target, const GlFramebuffer& framebuffer, const GlTexture& colors, const GlTexture& depths) {
+  glBindFramebuffer(target, framebuffer.Name());
+  glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
+  glFramebufferTexture2D(target, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
+  if (glCheckFramebufferStatus(target) != GL_FRAMEBUFFER_COMPLETE) throw GraphicsError("Cannot copy a picture");
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(PixelSize size) : _size(size) {
@@ -46,6 +53,20 @@ void RenderTarget::Begin(Color background) const {
 void RenderTarget::Begin(const RenderTarget& start) const {
   Begin();
   Copy(start._framebuffer, ColorsAndDepths, {0, 0}, _size);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& to) const {
+  const GlFramebuffer from;
+  const GlFramebuffer into;
+  try {
+    Attach(GL_READ_FRAMEBUFFER, from, _colors, _depths);
+    Attach(GL_DRAW_FRAMEBUFFER, into, to._colors, to._depths);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, ColorsAndDepths, GL_NEAREST);
+  } catch (const GraphicsError&) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    throw;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTarget::CopyPart(glm::ivec2 corner, glm::ivec2 size) const {

@@ -18,6 +18,9 @@ class RenderTarget {
   void Begin(Color background) const;
   void Begin(const RenderTarget& start) const;
 
+  // All of its colours and depths to `to`, of the same size, in the context that is current, which need not be the one
+  // that made either: it binds framebuffers of that context's own, and leaves none bound. Throws GraphicsError.
+  void CopyTo(const RenderTarget& to) const;
   // Its colours and depths within the rectangle, to the same place on the target in use, of the same size. Mind the
   // scissor.
   void CopyPart(glm::ivec2 corner, glm::ivec2 size) const;

@@ -259,11 +259,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     }
     glDisable(GL_SCISSOR_TEST);
   }
-  if (modelsChanged) {
-    _figures.modelTriangles = _models.Triangles();
-    _models.MakeReady();
-    _target->Begin();
-  }
+  if (modelsChanged) _figures.modelTriangles = _models.Triangles();
   _isWhole = true;
   return *_target;
 }

@@ -236,7 +236,7 @@ TEST_F(RendererTest, SceneryIsDrawnAgainOnlyWhenItsPictureChanges) {
   EXPECT_EQ(At(0, 0), 0);
 }
 
-// The models are drawn on two pictures in turn, and each is given the scenery again before it is drawn on.
+// The models are drawn on two pictures in turn, and the helper gives each the scenery again before it is drawn on.
 TEST_F(RendererTest, WhatMovesLeavesNothingBehindItOnTheSceneryOfEitherPicture) {
   const Model redCube{.shapes = {Shape{.size = Vec3(6), .color = Red, .topColor = Red, .emissive = 1}}};
   auto& scenery = GameObject::Create("Scenery").AddComponent<MeshRenderer>();
@@ -245,6 +245,11 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehindItOnTheSceneryOfEitherPicture) 
   scenery.GetTransform().SetPosition({0, 0, 100});
   auto& actor = GameObject::Create("Actor").AddComponent<MeshRenderer>();
   actor.model = &cube;
+  // Far from the other, so that one of the two goes to the helper.
+  const Model blueCube{.shapes = {Shape{.size = Vec3(6), .color = Blue, .topColor = Blue, .emissive = 1}}};
+  auto& bystander = GameObject::Create("Bystander").AddComponent<MeshRenderer>();
+  bystander.model = &blueCube;
+  bystander.GetTransform().SetPosition({-15, 25, 100});
   enum Seen { Nothing, Actor, Scenery };
   struct Frame {
     float actorX;
@@ -260,6 +265,8 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehindItOnTheSceneryOfEitherPicture) 
     const Pixel middle = picture.At(Size.x / 2, Size.y / 2);
     const Seen seen = middle.g > 128 ? Actor : middle.r > 128 ? Scenery : Nothing;
     EXPECT_EQ(seen, frame.middle) << frame.actorX << " " << frame.hasScenery;
+    const auto isBlue = [](Pixel pixel) { return pixel.b > 128 && pixel.r < 64 && pixel.g < 64; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBlue), 100) << frame.actorX << " " << frame.hasScenery;
   }
 }
 
