@@ -56,17 +56,12 @@ void RenderTarget::Begin(const RenderTarget& start) const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& to) const {
+  // Deleted as they go out of scope, which leaves none bound.
   const GlFramebuffer from;
   const GlFramebuffer into;
-  try {
-    Attach(GL_READ_FRAMEBUFFER, from, _colors, _depths);
-    Attach(GL_DRAW_FRAMEBUFFER, into, to._colors, to._depths);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, ColorsAndDepths, GL_NEAREST);
-  } catch (const GraphicsError&) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    throw;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Attach(GL_READ_FRAMEBUFFER, from, _colors, _depths);
+  Attach(GL_DRAW_FRAMEBUFFER, into, to._colors, to._depths);
+  Copy(from, ColorsAndDepths, {0, 0}, _size);
 }
 
 void RenderTarget::CopyPart(glm::ivec2 corner, glm::ivec2 size) const {
