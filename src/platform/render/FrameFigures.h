@@ -15,6 +15,9 @@ struct FrameFigures {
   int parts = 0;
   // What changed was drawn under a kept picture of all that lies over it.
   bool isCovered = false;
+  // Nothing changed but what lies under that kept picture, such as embers drifting under an interface that stays as
+  // it is, or nothing at all.
+  bool isQuiet = false;
 };
 
 }  // namespace platform

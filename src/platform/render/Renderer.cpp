@@ -213,6 +213,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (!isWhole) _parts = PartsAround(changes, pixels);
   if (!isWhole && _parts.empty()) {
     _figures.isUnchanged = true;
+    _figures.isQuiet = true;
     _isWhole = true;
     return *_target;
   }
@@ -243,6 +244,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
 
   _target->Begin();
   _figures.isCovered = isCovered;
+  _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
   for (const Rect& part : _parts) {
     if (isCovered) _figures.drawCalls += _cover.PaintUnder(glm::ivec2(part.min), glm::ivec2(part.Size()));
     const std::optional<Rect> scissor = isPartial ? std::optional(part) : std::nullopt;

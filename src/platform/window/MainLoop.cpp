@@ -8,7 +8,9 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/render/Renderer.h"
 #include "platform/window/FramePacer.h"
+#include "platform/window/QuietPacing.h"
 #include "platform/window/SdlWindow.h"
 
 namespace platform {
@@ -59,13 +61,24 @@ void CatchStopSignals() {
 
 void RunMainLoop(engine::World& world, SdlWindow& window, Renderer& renderer) {
   FramePacer pacer;
+  QuietPacing quiet;
   while (!stopSignalled && !window.WasClosed()) {
     const bool wasMinimized = window.IsMinimized();
-    const float seconds = pacer.Wait(wasMinimized ? MinimizedPollsPerSecond : window.TargetFrameRate());
-    window.HandleEvents();
+    float seconds = 0;
+    if (wasMinimized) {
+      seconds = pacer.Wait(MinimizedPollsPerSecond);
+    } else if (quiet.IsSlowed()) {
+      // A tap is answered at once, not at the next slow frame.
+      seconds = pacer.Wait(quiet.FramesPerSecond(window.TargetFrameRate()),
+                           [&](FramePacer::Clock::time_point due) { window.AwaitEvent(due); });
+    } else {
+      seconds = pacer.Wait(window.TargetFrameRate());
+    }
+    const bool hadEvents = window.HandleEvents();
     if (wasMinimized) continue;
     world.Step(seconds);
     window.Present(renderer);
+    quiet.OnFrame(seconds, hadEvents, renderer.Figures().isQuiet);
   }
 }
 

@@ -129,14 +129,23 @@ void SdlWindow::Show(const engine::Sprite& icon) {
   SDL_ShowWindow(_window.get());
 }
 
-void SdlWindow::HandleEvents() {
+bool SdlWindow::HandleEvents() {
+  bool hadAny = false;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    hadAny = true;
     if (event.type == SDL_QUIT) _wasClosed = true;
     if (event.type == SDL_WINDOWEVENT) _wholePicture.OnWindowChanged();
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
   }
+  return hadAny;
+}
+
+void SdlWindow::AwaitEvent(std::chrono::steady_clock::time_point until) const {
+  using namespace std::chrono;
+  const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
 }
 
 void SdlWindow::Present(Renderer& renderer) {

@@ -1,6 +1,7 @@
 // The game's window, with its OpenGL ES context. It starts SDL and ends it, so it must outlive the other SDL devices.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,10 @@ class SdlWindow final : public engine::Display {
   void Show(const engine::Sprite& icon);
   // Contexts that share the window context's objects, for drawing on other threads.
   SharedContextMaker SharedContexts();
-  // Passes input on to the current world.
-  void HandleEvents();
+  // Passes input on to the current world. Gives whether there was any event.
+  bool HandleEvents();
+  // Returns when an event arrives, or at `until`, whichever is first. The event is left for HandleEvents.
+  void AwaitEvent(std::chrono::steady_clock::time_point until) const;
   // Draws the current world. A picture like the last one is not shown again, unless the window asks for it.
   void Present(Renderer& renderer);
 

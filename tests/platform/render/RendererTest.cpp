@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "content/kit/UiKit.h"
@@ -454,10 +455,15 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
     for (int i = 0; i < 2; ++i) {
       drift();
       renderer.Draw(Size);
+      // The window keeps its full rate for a frame in which more than the embers changed.
+      if (i == 0) {
+        EXPECT_EQ(renderer.Figures().isQuiet, std::string_view(test.change) == "nothing") << test.change;
+      }
     }
     drift();
     Draw();
     EXPECT_TRUE(renderer.Figures().isCovered) << test.change;
+    EXPECT_TRUE(renderer.Figures().isQuiet) << test.change;
     EXPECT_LE(DifferenceFromWhole(), 2) << test.change;  // Of the rounding of each colour.
   }
 }
@@ -478,6 +484,7 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
     Draw();
   }
   EXPECT_TRUE(renderer.Figures().isCovered);
+  EXPECT_FALSE(renderer.Figures().isQuiet) << "the hand moves in front";
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
