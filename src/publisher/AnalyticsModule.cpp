@@ -1,6 +1,7 @@
 #include "publisher/AnalyticsModule.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/device/DateText.h"
 #include "engine/scene/World.h"
@@ -59,7 +60,8 @@ void AnalyticsModule::Fire(AnalyticsEvent& event) {
   AddStandardParameters(event, counter);
   Send(event);
 
-  Preferences().Write(counterKey, counter + 1);
+  // The store may hold anything: a count at the top of its range stays there.
+  if (counter < std::numeric_limits<int>::max()) Preferences().Write(counterKey, counter + 1);
   ++_sequenceNumber;
   OnEventFired(event);
   Log::Info("{} event {} has {} parameters: {}", Describe(event.type), event.payloadName, event.parameters.size(),

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "publisher/AnalyticsModule.h"
 #include "publisher/VantoAnalytics.h"
 #include "support/GameTest.h"
@@ -73,6 +75,17 @@ TEST_F(VantoAnalyticsTest, CountersOutlastARestartAndSkipWhatTheFilterRejects) {
   EXPECT_THAT(Sent("event_sequence_id"), ElementsAre("1", "2", "1"));
   EXPECT_EQ(devices.preferences.GetInt("VS_Counter_reward_video_show"), 3);
   EXPECT_EQ(Sent("level_num").back(), "(absent)");
+}
+
+// The store may hold anything, and a count that has reached the top of its range stays there.
+TEST_F(VantoAnalyticsTest, ACounterAtTheTopOfItsRangeStaysThere) {
+  constexpr int Top = std::numeric_limits<int>::max();
+  devices.preferences.Write("VS_Counter_reward_video_show", Top);
+  WaitForModule();
+  VantoAnalytics::RewardVideoShow({});
+  VantoAnalytics::RewardVideoShow({});
+  EXPECT_THAT(Sent("event_sequence_id"), ElementsAre(std::to_string(Top), std::to_string(Top)));
+  EXPECT_EQ(devices.preferences.GetInt("VS_Counter_reward_video_show"), Top);
 }
 
 TEST_F(VantoAnalyticsTest, AdditionalDataKeepsTheFirstOfEachKey) {
