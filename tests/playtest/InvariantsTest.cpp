@@ -47,5 +47,22 @@ TEST_F(InvariantsTest, NoticesEachKindOfDamage) {
   }
 }
 
+// The game keeps a stored level that is at the top of its range where it is, and so must the check.
+TEST_F(InvariantsTest, AWinAtTheTopLevelIsNoBreach) {
+  constexpr int Top = std::numeric_limits<int>::max();
+  preferences->Write(PreferenceKeys::PlayerLevel, Top);
+  GamePlaySaveData run = ArmedRun();
+  run.currentStage = 99;
+  preferences->Write(PreferenceKeys::SavedRun, run.ToJson());
+  Invariants invariants(*this);
+  afterFrame = [&invariants] { invariants.Check(); };
+  Launch();
+  ClearWave();
+  Run(2);
+  EXPECT_TRUE(Hud().winPanel->IsOpen());
+  EXPECT_EQ(preferences->GetInt(PreferenceKeys::PlayerLevel), Top);
+  afterFrame = nullptr;
+}
+
 }  // namespace
 }  // namespace playtest
