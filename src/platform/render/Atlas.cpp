@@ -75,6 +75,7 @@ Patch MakePatch(Rect bounds, Rect source, const Bitmap& bitmap) {
     twiceArea += from.x * to.y - to.x * from.y;
   }
   patch.emptyShare = std::clamp(1 - std::abs(twiceArea) / 8, 0.0f, 1.0f);
+  patch.isOpaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
   return patch;
 }
 

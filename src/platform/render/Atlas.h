@@ -19,7 +19,8 @@ struct Patch {
   Rect bounds;
   Rect source;  // Texture coordinates of the corners `bounds.min` and `bounds.max`.
   Reach reach{1, 1, 1, 1, 1, 1, 1, 1};
-  float emptyShare = 0;  // Of its rectangle, that lies beyond its reach.
+  float emptyShare = 0;   // Of its rectangle, that lies beyond its reach.
+  bool isOpaque = false;  // Every pixel, to its edges.
   // Within this distance of its centre all is transparent, as in a ring. In the units of `reach`.
   float hole = 0;
 

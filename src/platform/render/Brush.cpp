@@ -40,4 +40,13 @@ void Brush::Fill(Polygon polygon, Color color, float additive) const {
   plane->list.AddConvex({vertices.data(), count});
 }
 
+void Brush::NoteOpaque(Rect local) const {
+  if (placement.axes[0].y != 0 || placement.axes[1].x != 0 || opacity < 1) return;
+  const Rect cover = Cover(local);
+  const Rect kept{glm::max(cover.min, mask.min), glm::min(cover.max, mask.max)};
+  if (kept.max.x <= kept.min.x || kept.max.y <= kept.min.y) return;
+  plane->list.opaque.push_back(
+      {plane->list.vertices.size(), plane->toClip * Vec4(kept.min, 0, 1), plane->toClip * Vec4(kept.max, 0, 1)});
+}
+
 }  // namespace platform

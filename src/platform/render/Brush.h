@@ -41,6 +41,8 @@ struct Brush {
   bool Reaches(Rect local) const;
 
   void Fill(Polygon polygon, Color color, float additive = 0) const;
+  // The local rectangle has just been filled with colour that lets nothing through.
+  void NoteOpaque(Rect local) const;
 };
 
 }  // namespace platform

@@ -22,8 +22,21 @@ inline Vec4 Premultiplied(Color color, float additive = 0) {
   return {color.r * alpha, color.g * alpha, color.b * alpha, alpha * (1 - additive)};
 }
 
+// An upright rectangle that a flat thing covers with colour that lets nothing through, in clip space.
+struct OpaqueArea {
+  std::size_t end;  // The vertices drawn before its own last one, which it hides there.
+  Vec4 low;
+  Vec4 high;
+};
+
 struct DrawList {
   std::vector<FlatVertex> vertices;
+  std::vector<OpaqueArea> opaque;
+
+  void Clear() {
+    vertices.clear();
+    opaque.clear();
+  }
 
   void AddConvex(std::span<const FlatVertex> corners) {
     for (std::size_t i = 2; i < corners.size(); ++i) {

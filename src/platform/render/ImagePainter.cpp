@@ -66,10 +66,11 @@ class Layers {
 
   Rect GetRect() const { return _rect; }
 
-  void Paint(SpriteLook look, Color color, std::initializer_list<HalfPlane> cuts = {}) const {
+  // Gives the patch that it painted with, if any.
+  const Patch* Paint(SpriteLook look, Color color, std::initializer_list<HalfPlane> cuts = {}) const {
     const Vec2 scale = _brush.PixelsPerUnit() * _stretch;
     const Patch* patch = _brush.plane->patches.OfSprite(_sprite, std::max(scale.x, scale.y), look);
-    if (patch == nullptr) return;
+    if (patch == nullptr) return nullptr;
 
     // The lines of the grid, in the sprite and in the rectangle. Only a band reaches beyond either.
     const Rect whole = look == SpriteLook::Swollen ? patch->bounds : Rect{Vec2(0), _sprite.size};
@@ -93,6 +94,7 @@ class Layers {
         _brush.Fill(cell, color);
       }
     }
+    return patch;
   }
 
  private:
@@ -138,7 +140,8 @@ void PaintImage(const Brush& brush, const Image& image) {
   const Layers layers(brush, image, rect);
   const Color fade = engine::White.WithAlpha(alpha);
   if (material.outlineColor.a > 0) layers.Paint(SpriteLook::Swollen, material.outlineColor * fade);
-  layers.Paint(brush.greyed ? SpriteLook::Grey : SpriteLook::Plain, image.color.WithAlpha(alpha));
+  const Patch* patch = layers.Paint(brush.greyed ? SpriteLook::Grey : SpriteLook::Plain, image.color.WithAlpha(alpha));
+  if (patch != nullptr && patch->isOpaque && alpha >= 1 && image.FillAmount() >= 1) brush.NoteOpaque(rect);
   if (material.progressColor.a > 0 && material.progressBorder > 0) {
     PaintProgress(layers, material.progressBorder, material.progressColor * fade);
   }

@@ -84,16 +84,47 @@ bool Include(std::vector<Rect>& boxes, std::span<const FlatVertex, 3> triangle, 
   return true;
 }
 
-// Adds the rectangles around the triangles in which two lists differ, past those that they share at their start and
-// end. Gives false if that cannot be told. `sharedStart` and `shared` are set to the number of vertices that both
-// share at the start and at the end; a list that is as it was shares all of them at both.
-bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawList& before, Vec2 pixels,
-                    std::size_t& sharedStart, std::size_t& shared) {
-  const std::span<const FlatVertex> a(now.vertices);
-  const std::span<const FlatVertex> b(before.vertices);
+// The number of vertices, in whole triangles, that two lists share at their start.
+std::size_t SharedStart(std::span<const FlatVertex> a, std::span<const FlatVertex> b) {
   std::size_t start = 0;
   const std::size_t shorter = std::min(a.size(), b.size());
   while (start + 3 <= shorter && std::ranges::equal(a.subspan(start, 3), b.subspan(start, 3))) start += 3;
+  return start;
+}
+
+// In the picture's pixels, where the opaque areas of a list hide all that is drawn before that list, in this picture
+// and in the last: those at its start that it shares with the last one, such as the backdrop of a page over the
+// board. Filtering can soften an area's outermost pixels, so an area hides only what lies a little within it, and
+// without limit where it reaches beyond the picture.
+std::vector<Rect> HiddenAreas(const DrawList& now, const DrawList& before, Vec2 pixels) {
+  constexpr float Margin = 3;
+  const std::size_t shared = SharedStart(now.vertices, before.vertices);
+  std::vector<Rect> areas;
+  for (const OpaqueArea& area : now.opaque) {
+    if (area.end > shared || area.low.w <= 0 || area.high.w <= 0) continue;
+    const Vec2 a = (Vec2(area.low) / area.low.w * 0.5f + 0.5f) * pixels;
+    const Vec2 b = (Vec2(area.high) / area.high.w * 0.5f + 0.5f) * pixels;
+    Rect hidden{glm::min(a, b) + Margin, glm::max(a, b) - Margin};
+    for (int axis = 0; axis < 2; ++axis) {
+      if (hidden.min[axis] <= Margin) hidden.min[axis] = -std::numeric_limits<float>::max();
+      if (hidden.max[axis] >= pixels[axis] - Margin) hidden.max[axis] = std::numeric_limits<float>::max();
+    }
+    if (hidden.max.x > hidden.min.x && hidden.max.y > hidden.min.y) areas.push_back(hidden);
+  }
+  return areas;
+}
+
+// Adds the rectangles around the triangles in which two lists differ, past those that they share at their start and
+// end, but for those that lie wholly in a hidden area. Gives false if that cannot be told. `sharedStart` and `shared`
+// are set to the number of vertices that both share at the start and at the end; a list that is as it was shares all
+// of them at both.
+bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawList& before, Vec2 pixels,
+                    std::size_t& sharedStart, std::size_t& shared, std::span<const Rect> hidden = {}) {
+  const std::span<const FlatVertex> a(now.vertices);
+  const std::span<const FlatVertex> b(before.vertices);
+  const std::size_t start = SharedStart(a, b);
+  const std::size_t shorter = std::min(a.size(), b.size());
+  const std::size_t added = boxes.size();
   std::size_t end = 0;
   while (start + end + 3 <= shorter &&
          std::ranges::equal(a.subspan(a.size() - end - 3, 3), b.subspan(b.size() - end - 3, 3))) {
@@ -111,6 +142,13 @@ bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawLis
     if (isInA && !Include(boxes, a.subspan(i).first<3>(), pixels)) return false;
     if (isInB && !Include(boxes, b.subspan(i).first<3>(), pixels)) return false;
   }
+  const auto isHidden = [&](const Rect& box) {
+    return std::ranges::any_of(hidden, [&](const Rect& area) {
+      return box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x && box.max.y <= area.max.y;
+    });
+  };
+  if (!hidden.empty())
+    boxes.erase(std::remove_if(boxes.begin() + static_cast<std::ptrdiff_t>(added), boxes.end(), isHidden), boxes.end());
   return true;
 }
 
@@ -175,8 +213,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   std::swap(_inFront, _drawnInFront);
   const Ref<Camera> camera = Camera::Main();
   if (!camera) {
-    _behind.vertices.clear();
-    _inFront.vertices.clear();
+    _behind.Clear();
+    _inFront.Clear();
     _target->Begin(Color{0, 0, 0, 1});
     _parts = {Rect{Vec2(0), Vec2(size)}};
     return *_target;
@@ -204,8 +242,10 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   std::size_t frontStart = 0;
   std::size_t behindStart = 0;
   std::size_t frontEnd = 0;
+  // What the front list's backdrops hide, such as the board's embers under a page, need not be drawn again.
+  const std::vector<Rect> hidden = HiddenAreas(_inFront, _drawnInFront, pixels);
   const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 ||
-                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind) ||
+                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind, hidden) ||
                        !IncludeChanges(changes, _inFront, _drawnInFront, pixels, frontStart, frontEnd);
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
@@ -278,8 +318,8 @@ double Renderer::Overdraw() const {
 
 // A canvas hides all that is painted before it. Quads and trails are hidden by models too, through the depth test.
 void Renderer::PaintFlatThings(const View& view, std::span<Canvas* const> screenCanvases) {
-  _behind.vertices.clear();
-  _inFront.vertices.clear();
+  _behind.Clear();
+  _inFront.Clear();
   _effects.Collect(view, screenCanvases, *_patches);
   _effects.PaintBeyond(RearmostDepth(screenCanvases), _behind);
 

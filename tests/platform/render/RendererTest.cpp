@@ -488,6 +488,46 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
+// A page's backdrop that lets nothing through hides the embers that drift behind it, which then cost no drawing; a
+// backdrop that lets a little through, or covers only part of the picture, does not. What changes on the page is
+// still drawn, and the picture is the one drawn whole.
+TEST_F(RendererTest, EmbersBehindABackdropThatLetsNothingThroughAreNotDrawnAgain) {
+  const Sprite solid = Drawing(R"(<rect x="-1" y="-1" width="102" height="102" fill="#fff"/>)");
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(12), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, Blue.WithAlpha(0.5f));
+
+  struct Case {
+    const char* backdrop;
+    Color color;
+    Place place;
+    bool hidesTheEmbers;
+  };
+  const std::vector<Case> cases{
+      {"opaque, over the whole picture", Green, content::Stretch(), true},
+      {"nearly opaque", Green.WithAlpha(0.98f), content::Stretch(), false},
+      {"opaque, over the right half", Green, {.at = {450, 0}, .size = {900, 3200}}, false},
+  };
+  RectTransform* page = nullptr;
+  for (const Case& test : cases) {
+    if (page != nullptr) page->GetObject().SetActive(false);
+    page = &AddCanvas(40, 10);
+    AddImage(*page, test.place, test.color).sprite = &solid;
+    Image& title = AddImage(*page, {.at = {0, 1200}, .size = {600, 200}}, Red);
+    for (int frame = 0; frame < 4; ++frame) {
+      ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
+      renderer.Draw(Size);
+    }
+    EXPECT_EQ(renderer.Figures().isUnchanged, test.hidesTheEmbers) << test.backdrop;
+
+    title.GetRect().SetSizeDelta({640, 220});
+    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, 720, 100}));
+    Draw();
+    EXPECT_GE(renderer.Figures().parts, 1) << test.backdrop;
+    EXPECT_LE(DifferenceFromWhole(), 2) << test.backdrop;  // Of the rounding of each colour.
+  }
+}
+
 TEST_F(RendererTest, ALongTextShrinksIntoItsRectangle) {
   auto& label = AddRect(canvas, "Label", {.size = {600, 300}}).GetObject().AddComponent<Label>();
   label.text = "Merge two items of one kind to make a stronger one";
