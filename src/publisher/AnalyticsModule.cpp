@@ -1,7 +1,6 @@
 #include "publisher/AnalyticsModule.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/device/DateText.h"
 #include "engine/scene/World.h"
@@ -60,8 +59,7 @@ void AnalyticsModule::Fire(AnalyticsEvent& event) {
   AddStandardParameters(event, counter);
   Send(event);
 
-  // The store may hold anything: a count at the top of its range stays there.
-  if (counter < std::numeric_limits<int>::max()) Preferences().Write(counterKey, counter + 1);
+  Preferences().Write(counterKey, Increased(counter));
   ++_sequenceNumber;
   OnEventFired(event);
   Log::Info("{} event {} has {} parameters: {}", Describe(event.type), event.payloadName, event.parameters.size(),

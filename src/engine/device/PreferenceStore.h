@@ -1,12 +1,16 @@
 // The flat map of integers, floats and texts that outlives the process.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
+
+// The next value of a stored counter. The store may hold anything: a count at the top of its range stays there.
+constexpr int Increased(int counter) { return counter < std::numeric_limits<int>::max() ? counter + 1 : counter; }
 
 class PreferenceStore {
  public:

@@ -2,7 +2,6 @@
 #include "game/battle/StageController.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/battle/PushBackController.h"
 #include "game/battle/SlowSnowController.h"
@@ -17,9 +16,6 @@ namespace game {
 namespace {
 
 constexpr float SlowSkillSeconds = 5;
-
-// A stored counter may hold anything.
-int Increased(int counter) { return counter < std::numeric_limits<int>::max() ? counter + 1 : counter; }
 
 ExtraData DetailsOf(const StageController& stage) {
   return {{"levelUniqueID", stage.uniqueLevel}, {"chapter_id", stage.chapterId}, {"stage_count", stage.WaveCount()}};

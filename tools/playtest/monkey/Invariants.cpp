@@ -1,7 +1,6 @@
 #include "playtest/monkey/Invariants.h"
 
 #include <cmath>
-#include <limits>
 
 #include "game/data/PreferenceKeys.h"
 #include "game/services/ITutorialService.h"
@@ -57,9 +56,7 @@ void Invariants::BeginScene(const GameView& game) {
 }
 
 void Invariants::CheckStoredProgress(const GameView& game) {
-  // A win raises the stored level, unless it is already at the top of its range.
-  const bool rises = game.IsWon() && !_isWon && _level < std::numeric_limits<int>::max();
-  const int expected = rises ? _level + 1 : _level;
+  const int expected = game.IsWon() && !_isWon ? engine::Increased(_level) : _level;
   _isWon = game.IsWon();
   _level = Preferences().GetInt(PreferenceKeys::PlayerLevel, 1);
   if (_level != expected) Log::Error("The stored level is {}, not {}", _level, expected);
