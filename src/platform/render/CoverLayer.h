@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/ChangeMask.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
 
@@ -28,17 +29,17 @@ class CoverLayer {
            const std::function<int()>& under, const std::function<int()>& over);
   // Until the next Keep, it holds nothing: what it was drawn over may have changed.
   void Forget();
-  // Each on the target in use. The first replaces its colours and depths within the rectangle, with no scissor set.
-  // The second lays the other picture over it, within the scissor, if one is set. Each returns the number of draw
-  // calls.
-  int PaintUnder(glm::ivec2 corner, glm::ivec2 size) const;
-  int PaintOver() const;
+  // Each on the target in use, and returns its draw calls. The first replaces the target's colours within the
+  // rectangles with those under, with no scissor set; its depths are already the models', since nothing else writes
+  // them. The second lays the other picture over the target within the marked squares and the scissor, if one is set.
+  int PaintUnder(std::span<const Rect> parts) const;
+  int PaintOver(const ChangeMask& mask);
 
  private:
   GlProgram _program;
   GlVertexArray _layout;
-  GlBuffer _corners;  // Of the rectangles in which the picture over is not empty.
-  int _cornerCount = 0;
+  GlBuffer _corners;
+  std::optional<ChangeMask> _shown;  // The squares in which the picture over is not empty.
   std::optional<RenderTarget> _under;
   std::optional<RenderTarget> _over;
   std::vector<FlatVertex> _rear;

@@ -64,8 +64,8 @@ void RenderTarget::CopyTo(const RenderTarget& to) const {
   Copy(from, ColorsAndDepths, {0, 0}, _size);
 }
 
-void RenderTarget::CopyPart(glm::ivec2 corner, glm::ivec2 size) const {
-  Copy(_framebuffer, ColorsAndDepths, corner, corner + size);
+void RenderTarget::CopyColors(glm::ivec2 corner, glm::ivec2 size) const {
+  Copy(_framebuffer, GL_COLOR_BUFFER_BIT, corner, corner + size);
 }
 
 void RenderTarget::BindAsTextures() const {

@@ -21,9 +21,8 @@ class RenderTarget {
   // All of its colours and depths to `to`, of the same size, in the context that is current, which need not be the one
   // that made either: it binds framebuffers of that context's own, and leaves none bound. Throws GraphicsError.
   void CopyTo(const RenderTarget& to) const;
-  // Its colours and depths within the rectangle, to the same place on the target in use, of the same size. Mind the
-  // scissor.
-  void CopyPart(glm::ivec2 corner, glm::ivec2 size) const;
+  // Its colours within the rectangle, to the same place on the target in use, of the same size. Mind the scissor.
+  void CopyColors(glm::ivec2 corner, glm::ivec2 size) const;
   // The colours go to texture unit 0 and the depths to unit 1.
   void BindAsTextures() const;
   // `corner` is the picture's bottom left in a window of `window` pixels; the rest turns black.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/render/CanvasPainter.h"
+#include "platform/render/ChangeMask.h"
 
 namespace platform {
 
@@ -72,15 +73,54 @@ double CoveredShare(const FlatVertex& a, const FlatVertex& b, const FlatVertex& 
 
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
-// Adds the rectangle around the triangle, in the picture's pixels. Gives false for one that reaches behind the camera.
-bool Include(std::vector<Rect>& boxes, std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
+// The rectangle around the triangle, in the picture's pixels, unless it reaches behind the camera.
+std::optional<Rect> BoxOf(std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
   std::optional<Rect> box;
   for (const FlatVertex& vertex : triangle) {
-    if (vertex.position.w <= 0) return false;
+    if (vertex.position.w <= 0) return std::nullopt;
     const Vec2 point = (Vec2(vertex.position) / vertex.position.w * 0.5f + 0.5f) * pixels;
     box = box ? Union(*box, {point, point}) : Rect{point, point};
   }
-  boxes.push_back(*box);
+  return box;
+}
+
+// Adds the rectangle around the triangle. Gives false for one that reaches behind the camera.
+bool Include(std::vector<Rect>& boxes, std::span<const FlatVertex, 3> triangle, Vec2 pixels) {
+  const std::optional<Rect> box = BoxOf(triangle, pixels);
+  if (box) boxes.push_back(*box);
+  return box.has_value();
+}
+
+// Of the triangles of two lists, drawn in turn, those that touch what is marked are taken, in their order, and what
+// they cover is marked too, until no more touch it. Drawn on what is marked, they then give each of its pixels all
+// that covers it, and nothing beyond it. Gives false for a triangle that reaches behind the camera.
+bool TakeWhatTouches(ChangeMask& mask, std::array<std::span<const FlatVertex>, 2> lists, Vec2 pixels,
+                     std::array<std::vector<FlatVertex>, 2>& taken) {
+  std::array<std::vector<Rect>, 2> boxes;
+  std::array<std::vector<bool>, 2> isTaken;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    for (std::size_t i = 0; i + 3 <= lists[list].size(); i += 3) {
+      if (!Include(boxes[list], lists[list].subspan(i).first<3>(), pixels)) return false;
+    }
+    isTaken[list].assign(boxes[list].size(), false);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+      for (std::size_t i = 0; i < boxes[list].size(); ++i) {
+        if (isTaken[list][i] || !mask.Touches(boxes[list][i])) continue;
+        mask.Add(boxes[list][i]);
+        isTaken[list][i] = true;
+        grew = true;
+      }
+    }
+  }
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    taken[list].clear();
+    for (std::size_t i = 0; i < boxes[list].size(); ++i) {
+      if (isTaken[list][i]) taken[list].insert(taken[list].end(), &lists[list][3 * i], &lists[list][3 * i + 3]);
+    }
+  }
   return true;
 }
 
@@ -257,11 +297,6 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     _isWhole = true;
     return *_target;
   }
-  float changedArea = 0;
-  for (const Rect& part : _parts) changedArea += Area(part);
-  const bool isPartial = !isWhole && changedArea < LargestPart * pixels.x * pixels.y;
-  if (!isPartial) _parts = {Rect{Vec2(0), pixels}};
-  _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
 
   // The end of the rear list and the start of the front one that have stayed as they are for three pictures, with the
   // models in front between them, are laid over the changes behind them as one picture, made once. What follows the
@@ -281,18 +316,57 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
              _flats.Draw(coverInFront, _patches->GetAtlas(), size);
     });
   }
+  // Between the kept pictures, only the squares that changed are drawn again, with all that lies on them, where that
+  // is less than the rectangles around the changes: embers that drift far apart need not bring the whole field between
+  // them, but a change on a page that covers the picture would bring the whole page.
+  const std::span<const FlatVertex> rear = behind.first(behind.size() - cover.size());
+  const std::span<const FlatVertex> front = inFront.subspan(coverInFront.size());
+  std::array<std::span<const FlatVertex>, 2> drawn{rear, front};
+  const auto areaOf = [](std::span<const Rect> rects) {
+    float area = 0;
+    for (const Rect& rect : rects) area += Area(rect);
+    return area;
+  };
+  ChangeMask squares(size);
+  bool isInSquares = false;
+  if (isCovered) {
+    for (const Rect& box : changes) squares.Add(box);
+    isInSquares =
+        TakeWhatTouches(squares, {rear, front}, pixels, _taken) && static_cast<float>(squares.Area()) <= areaOf(_parts);
+  }
+  if (isInSquares) {
+    _parts = squares.Rects();
+    drawn = {_taken[0], _taken[1]};
+  }
+  const bool isPartial = !isWhole && areaOf(_parts) < LargestPart * pixels.x * pixels.y;
+  if (!isPartial) {
+    _parts = {Rect{Vec2(0), pixels}};
+    drawn = {rear, front};
+    isInSquares = isCovered;
+  }
+  if (isCovered && !isInSquares) {
+    // Each rectangle is drawn with a scissor, and what is laid over it in the squares that hold it.
+    squares = ChangeMask(size);
+    for (const Rect& part : _parts) squares.Add(part);
+  }
+  if (!isPartial) squares.Add(_parts.front());
+  _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
 
   _target->Begin();
   _figures.isCovered = isCovered;
   _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
-  for (const Rect& part : _parts) {
-    if (isCovered) _figures.drawCalls += _cover.PaintUnder(glm::ivec2(part.min), glm::ivec2(part.Size()));
+  const auto drawBetween = [&] {
+    _figures.drawCalls += _flats.Draw(drawn[0], _patches->GetAtlas(), size);
+    _figures.drawCalls += _cover.PaintOver(squares);
+    _figures.drawCalls += _flats.Draw(drawn[1], _patches->GetAtlas(), size);
+  };
+  if (isCovered) _figures.drawCalls += _cover.PaintUnder(_parts);
+  if (isInSquares) drawBetween();
+  for (const Rect& part : isInSquares ? std::span<const Rect>() : std::span<const Rect>(_parts)) {
     const std::optional<Rect> scissor = isPartial ? std::optional(part) : std::nullopt;
     if (scissor) Scissor(part);
     if (isCovered) {
-      _figures.drawCalls += _flats.Draw(behind.first(behind.size() - cover.size()), _patches->GetAtlas(), size);
-      _figures.drawCalls += _cover.PaintOver();
-      _figures.drawCalls += _flats.Draw(inFront.subspan(coverInFront.size()), _patches->GetAtlas(), size);
+      drawBetween();
     } else {
       _figures.drawCalls += _models.PaintAll();
       _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas(), size);

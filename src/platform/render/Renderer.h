@@ -1,6 +1,7 @@
 // Draws this thread's world as its main camera sees it. It only reads.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -53,6 +54,7 @@ class Renderer {
   std::optional<PatchCache> _patches;
   FrameFigures _figures;
   std::vector<Rect> _parts;
+  std::array<std::vector<FlatVertex>, 2> _taken;  // Of what lies between the kept pictures, what is drawn again.
 };
 
 }  // namespace platform

@@ -378,12 +378,13 @@ TEST_F(RendererTest, WhatMovesFarApartIsDrawnAgainInRectanglesOfItsOwn) {
 
   struct Case {
     const char* motion;
-    float emberHeight;  // On the screen, 960 high.
-    float handHeight;   // On the canvas, 3,200 high about its middle.
+    float emberHeight;            // On the screen, 960 high.
+    float handHeight;             // On the canvas, 3,200 high about its middle.
+    std::array<float, 2> across;  // Where the ember is and then goes, on the screen, 540 wide.
     int parts;
   };
-  for (const Case& test : {Case{"far apart", 860, -1200, 2}, Case{"side by side", 480, 0, 1}}) {
-    for (const float x : {100.0f, 440.0f}) {
+  for (const Case& test : {Case{"far apart", 860, -1200, {100, 440}, 2}, Case{"side by side", 480, 0, {270, 276}, 1}}) {
+    for (const float x : test.across) {
       ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({x, test.emberHeight, 100}));
       hand.GetRect().SetAnchoredPosition({(x - 270) * 3, test.handHeight});
       Draw();
@@ -485,6 +486,33 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
   }
   EXPECT_TRUE(renderer.Figures().isCovered);
   EXPECT_FALSE(renderer.Figures().isQuiet) << "the hand moves in front";
+  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
+}
+
+// Embers drift far apart under a half-clear interface, and one of them through a glow that stays where it is. Once the
+// interface is kept, each is drawn again in squares of its own, the glow too where they meet, and the picture is the
+// one drawn whole.
+TEST_F(RendererTest, EmbersFarApartUnderAKeptInterfaceAreDrawnAgainInSquaresOfTheirOwn) {
+  const auto addEmber = [&](Vec2 size, Color color) -> Quad& {
+    auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+    ember.quad = {.sprite = &square, .size = size, .color = color, .additive = 0.5f};
+    return ember.quad;
+  };
+  Quad& glow = addEmber(Vec2(8), Color{0.2f, 0.4f, 1, 0.5f});
+  glow.position = camera.ScreenToWorldPoint({270, 480, 100});
+  std::vector<Quad*> embers;
+  for (int i = 0; i < 6; ++i) embers.push_back(&addEmber(Vec2(1), Color{1, 0.5f, 0, 1}));
+  AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = 0; i < 6; ++i) {
+      // Spread over the picture; the first passes through the glow.
+      const Vec2 at = i == 0 ? Vec2(262 + 4 * frame, 480) : Vec2(60 + 80 * i, 100 + 140 * i + 2 * frame);
+      embers[i]->position = camera.ScreenToWorldPoint({at.x, at.y, 100});
+    }
+    Draw();
+  }
+  EXPECT_TRUE(renderer.Figures().isCovered);
+  EXPECT_GE(renderer.Figures().parts, 6);
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
