@@ -73,9 +73,15 @@ bool ChangeMask::Touches(const Rect& box) const {
   return false;
 }
 
-bool ChangeMask::IsMarked(int column, int row) const {
-  const std::uint64_t word = _marks[static_cast<std::size_t>(row) * _words + column / WordBits];
-  return ((word >> (column % WordBits)) & 1) != 0;
+int ChangeMask::NextOf(bool isMarked, int row, int column) const {
+  while (column < _squares.x) {
+    const int word = column / WordBits;
+    const std::uint64_t marks = _marks[static_cast<std::size_t>(row) * _words + word];
+    const std::uint64_t sought = (isMarked ? marks : ~marks) >> (column % WordBits);
+    if (sought != 0) return std::min(column + std::countr_zero(sought), _squares.x);
+    column = (word + 1) * WordBits;
+  }
+  return _squares.x;
 }
 
 std::vector<Rect> ChangeMask::Rects() const {
@@ -90,13 +96,9 @@ std::vector<Rect> ChangeMask::Rects() const {
   const auto toPixels = [&](glm::ivec2 square) { return Vec2(glm::min(square * Square, _size)); };
   for (int row = 0; row < _squares.y; ++row) {
     runs.clear();
-    for (int column = 0; column < _squares.x;) {
-      if (!IsMarked(column, row)) {
-        ++column;
-        continue;
-      }
+    for (int column = NextOf(true, row, 0); column < _squares.x; column = NextOf(true, row, column)) {
       const int start = column;
-      while (column < _squares.x && IsMarked(column, row)) ++column;
+      column = NextOf(false, row, column);
       const auto same =
           std::ranges::find_if(above, [&](const Run& run) { return run.start == start && run.end == column; });
       if (same != above.end()) {
@@ -110,12 +112,6 @@ std::vector<Rect> ChangeMask::Rects() const {
     std::swap(above, runs);
   }
   return rects;
-}
-
-long ChangeMask::Area() const {
-  long area = 0;
-  for (const Rect& rect : Rects()) area += static_cast<long>(rect.Size().x * rect.Size().y);
-  return area;
 }
 
 }  // namespace platform

@@ -27,8 +27,6 @@ class ChangeMask {
   // Rectangles of whole pixels within the picture, none over another, that hold just the marked squares: each run of
   // them along a row of squares, grown down the rows below for as long as they have the same run.
   std::vector<Rect> Rects() const;
-  // The pixels of the marked squares.
-  long Area() const;
   // The squares that both mark. Both are of the same size.
   ChangeMask& operator&=(const ChangeMask& other);
 
@@ -39,7 +37,8 @@ class ChangeMask {
   };
 
   Squares Under(const Rect& box) const;
-  bool IsMarked(int column, int row) const;
+  // The first column from `column` on in the row whose square is, or is not, marked; the number of columns if none.
+  int NextOf(bool isMarked, int row, int column) const;
 
   PixelSize _size;
   glm::ivec2 _squares;

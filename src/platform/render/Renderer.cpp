@@ -331,13 +331,13 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   bool isInSquares = false;
   if (isCovered) {
     for (const Rect& box : changes) squares.Add(box);
-    isInSquares =
-        TakeWhatTouches(squares, {rear, front}, pixels, _taken) && static_cast<float>(squares.Area()) <= areaOf(_parts);
+    if (TakeWhatTouches(squares, {rear, front}, pixels, _taken)) {
+      std::vector<Rect> rects = squares.Rects();
+      isInSquares = areaOf(rects) <= areaOf(_parts);
+      if (isInSquares) _parts = std::move(rects);
+    }
   }
-  if (isInSquares) {
-    _parts = squares.Rects();
-    drawn = {_taken[0], _taken[1]};
-  }
+  if (isInSquares) drawn = {_taken[0], _taken[1]};
   const bool isPartial = !isWhole && areaOf(_parts) < LargestPart * pixels.x * pixels.y;
   if (!isPartial) {
     _parts = {Rect{Vec2(0), pixels}};

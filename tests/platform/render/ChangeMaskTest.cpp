@@ -34,7 +34,7 @@ TEST(ChangeMaskTest, MarksTheSquaresThatABoxReachesWithItsMarginAndNothingBeyond
       EXPECT_EQ(rects[i].min, test.rects[i].min) << test.box;
       EXPECT_EQ(rects[i].max, test.rects[i].max) << test.box;
     }
-    EXPECT_EQ(mask.Area(), AreaOf(test.rects)) << test.box;
+    EXPECT_EQ(AreaOf(mask.Rects()), AreaOf(test.rects)) << test.box;
   }
 }
 
@@ -62,7 +62,7 @@ TEST(ChangeMaskTest, GivesRectanglesApartThatHoldJustWhatIsMarked) {
   ChangeMask corner(Picture);
   corner.Add({{79, 49}, {100, 60}});
   only &= corner;
-  EXPECT_EQ(only.Area(), 2 * 64);
+  EXPECT_EQ(AreaOf(only.Rects()), 2 * 64);
 }
 
 TEST(ChangeMaskTest, MarksWhatIsNotEmptyInAPictureWithItsRowsFromTheTop) {
