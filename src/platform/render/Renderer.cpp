@@ -118,7 +118,9 @@ bool TakeWhatTouches(ChangeMask& mask, std::array<std::span<const FlatVertex>, 2
   for (std::size_t list = 0; list < lists.size(); ++list) {
     taken[list].clear();
     for (std::size_t i = 0; i < boxes[list].size(); ++i) {
-      if (isTaken[list][i]) taken[list].insert(taken[list].end(), &lists[list][3 * i], &lists[list][3 * i + 3]);
+      if (!isTaken[list][i]) continue;
+      const std::span<const FlatVertex> triangle = lists[list].subspan(3 * i, 3);
+      taken[list].insert(taken[list].end(), triangle.begin(), triangle.end());
     }
   }
   return true;
