@@ -65,6 +65,20 @@ TEST(ChangeMaskTest, GivesRectanglesApartThatHoldJustWhatIsMarked) {
   EXPECT_EQ(AreaOf(only.Rects()), 2 * 64);
 }
 
+// A picture of 1080 pixels has 135 squares along a row, kept in three words.
+TEST(ChangeMaskTest, ARunAcrossTheWordsOfAWideRowIsOneRectangle) {
+  ChangeMask mask({1080, 16});
+  mask.Add({{482, 2}, {1075, 4}});  // Squares 60 to 134 of row 0, the last cut at the edge.
+  const std::vector<Rect> rects = mask.Rects();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].min, Vec2(480, 0));
+  EXPECT_EQ(rects[0].max, Vec2(1080, 8));
+  EXPECT_TRUE(mask.Touches({{1076, 2}, {1079, 3}}));
+  EXPECT_TRUE(mask.Touches({{530, 2}, {531, 3}}));  // In the second word only.
+  EXPECT_FALSE(mask.Touches({{400, 2}, {470, 3}}));
+  EXPECT_FALSE(mask.Touches({{530, 12}, {600, 13}}));
+}
+
 TEST(ChangeMaskTest, MarksWhatIsNotEmptyInAPictureWithItsRowsFromTheTop) {
   Bitmap picture(Picture);
   picture.At(3, 0) = Pixel{0, 0, 0, 1};  // The top row, which is the mask's last.
