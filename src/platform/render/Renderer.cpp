@@ -257,6 +257,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (!camera) {
     _behind.Clear();
     _inFront.Clear();
+    _filling.Before(1);
     _target->Begin(Color{0, 0, 0, 1});
     _parts = {Rect{Vec2(0), Vec2(size)}};
     return *_target;
@@ -267,7 +268,10 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // Models that have changed are drawn at once: the driver fills them on its other threads while what is flat is
   // set up on this one. Otherwise their picture is still the one that was drawn last.
   const bool modelsChanged = _models.Prepare(view, camera->backgroundColor, RearmostDepth(screenCanvases)) || isNew;
-  if (modelsChanged) _figures.drawCalls += _models.Draw(view);
+  if (modelsChanged) {
+    _filling.Before(1);
+    _figures.drawCalls += _models.Draw(view);
+  }
   PaintFlatThings(view, screenCanvases);
   if (_patches->GetAtlas().HasOverflowed()) {
     // Most of what is in it belongs to earlier screens.
@@ -312,6 +316,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   const bool isCovered =
       !isWhole && sharedBehind > 0 && ((hadSameEnd && hadSameStart) || _cover.Holds(cover, coverInFront));
   if (isCovered && !_cover.Holds(cover, coverInFront)) {
+    _filling.Before(1);
     const auto under = [&] { return _models.PaintAll(); };
     _figures.drawCalls += _cover.Keep(size, cover, coverInFront, under, [&] {
       return _flats.Draw(cover, _patches->GetAtlas(), size) + _models.PaintWhatIsInFront() +
@@ -353,6 +358,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   }
   if (!isPartial) squares.Add(_parts.front());
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
+  _filling.Before(isPartial ? areaOf(_parts) / (pixels.x * pixels.y) : 1);
 
   _target->Begin();
   _figures.isCovered = isCovered;

@@ -9,6 +9,7 @@
 
 #include "platform/render/CoverLayer.h"
 #include "platform/render/EffectPainter.h"
+#include "platform/render/FillingThreads.h"
 #include "platform/render/FlatPass.h"
 #include "platform/render/FrameFigures.h"
 #include "platform/render/ModelLayer.h"
@@ -55,6 +56,7 @@ class Renderer {
   FrameFigures _figures;
   std::vector<Rect> _parts;
   std::array<std::vector<FlatVertex>, 2> _taken;  // Of what lies between the kept pictures, what is drawn again.
+  FillingThreads _filling;
 };
 
 }  // namespace platform

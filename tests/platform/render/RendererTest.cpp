@@ -9,6 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/QuadRenderer.h"
+#include "platform/render/FillingThreads.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/storage/UserFolder.h"
 #include "support/WorldTest.h"
@@ -513,6 +514,36 @@ TEST_F(RendererTest, EmbersFarApartUnderAKeptInterfaceAreDrawnAgainInSquaresOfTh
   }
   EXPECT_TRUE(renderer.Figures().isCovered);
   EXPECT_GE(renderer.Figures().parts, 6);
+  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
+}
+
+// An ember that drifts a little in every frame is a small picture: after a run of them the driver's filling threads
+// are kept on two cores. A change across the picture gives them all of the process's cores before it is filled.
+TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
+  const auto coresOf = [](pid_t thread) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(thread, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : -1;
+  };
+  const int all = coresOf(0);
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(6), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  ember.quad.position = camera.ScreenToWorldPoint({200, 720, 100});
+  Image& glass = AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  renderer.Draw(Size);
+  const std::vector<pid_t> threads = FillingThreads::Find();
+  if (all <= 2 || threads.empty()) GTEST_SKIP() << "The driver fills on this thread, or there are two cores at most";
+
+  for (int frame = 0; frame < FillingThreads::SmallInARow + 4; ++frame) {
+    ember.quad.position = camera.ScreenToWorldPoint({202.0f + 2 * static_cast<float>(frame % 5), 720, 100});
+    renderer.Draw(Size);
+    ASSERT_GT(renderer.Figures().parts, 0) << frame;
+  }
+  for (const pid_t thread : threads) EXPECT_EQ(coresOf(thread), 2) << thread;
+
+  glass.GetRect().SetSizeDelta({1800, 3200});
+  Draw();
+  for (const pid_t thread : threads) EXPECT_EQ(coresOf(thread), all) << thread;
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
