@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -54,6 +55,20 @@ void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint fil
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void FillNewStore(GLenum target, GLsizeiptr bytes, GLenum usage, const std::function<void(std::byte*)>& fill) {
+  glBufferData(target, bytes, nullptr, usage);
+  if (bytes <= 0) return;
+  // A store that nothing has drawn with yet needs no wait.
+  if (void* store = glMapBufferRange(target, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
+    fill(static_cast<std::byte*>(store));
+    glUnmapBuffer(target);
+    return;
+  }
+  std::vector<std::byte> written(static_cast<std::size_t>(bytes));
+  fill(written.data());
+  glBufferSubData(target, 0, bytes, written.data());
 }
 
 void Scissor(const Rect& area) {

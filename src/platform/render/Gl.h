@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/render/Prelude.h"
@@ -50,6 +51,12 @@ class GlProgram {
 
 // Binds the texture and gives it one level, which is not repeated beyond its edges.
 void Allocate(const GlTexture& texture, GLenum format, PixelSize size, GLint filter);
+
+// Gives the buffer bound to `target` a new store of `bytes` and writes it through `fill`, which is given where to write
+// them. Unlike a plain upload, this leaves the software driver no cause to look at the pictures that other contexts
+// are drawing to see whether they still read the store, which it cannot do safely while their threads go on: a new
+// store is read by none. On a context whose calls the driver takes on a thread of its own, it waits for that thread.
+void FillNewStore(GLenum target, GLsizeiptr bytes, GLenum usage, const std::function<void(std::byte*)>& fill);
 
 // Limits drawing to the rectangle, in the target's pixels, which are whole.
 void Scissor(const Rect& area);

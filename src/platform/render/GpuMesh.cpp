@@ -1,6 +1,7 @@
 #include "platform/render/GpuMesh.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/Mesh.h"
 
@@ -10,10 +11,13 @@ namespace {
 using engine::Mesh;
 using engine::MeshVertex;
 
+// Meshes are also made on the helper's context, while the other one draws.
 template <class T>
 void Upload(GLenum target, const GlBuffer& buffer, const std::vector<T>& items) {
   glBindBuffer(target, buffer.Name());
-  glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+  const std::size_t bytes = items.size() * sizeof(T);
+  FillNewStore(target, static_cast<GLsizeiptr>(bytes), GL_STATIC_DRAW,
+               [&](std::byte* store) { std::memcpy(store, items.data(), bytes); });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void ModelHelper::Start(ModelBatches batches, const View& view, float canvasDept
     _changed.wait(lock, [this] { return !_isBusy && !_isPrefilling; });
     _isPrefilling = prefill.has_value();
     _isPrefilled = false;
+    _prefillTurn = Turn::Waiting;
     _job = Job{std::move(batches), view, canvasDepth, size, area, prefill};
     _isBusy = true;
     _picture = nullptr;
@@ -52,8 +53,21 @@ const ModelBatches& ModelHelper::Lent() {
   return _lent;
 }
 
+void ModelHelper::AllowPrefill() {
+  {
+    const std::lock_guard lock(_mutex);
+    if (!_isPrefilling || _prefillTurn != Turn::Waiting) return;
+    _prefillTurn = Turn::Allowed;
+  }
+  _changed.notify_all();
+}
+
 bool ModelHelper::AwaitPrefill() {
   std::unique_lock lock(_mutex);
+  if (_prefillTurn == Turn::Waiting) {
+    _prefillTurn = Turn::GivenUp;
+    _changed.notify_all();
+  }
   _changed.wait(lock, [this] { return !_isPrefilling; });
   return _isPrefilled;
 }
@@ -120,24 +134,22 @@ void ModelHelper::Run(const std::filesystem::path& shaders, std::unique_ptr<Shar
       _changed.notify_all();
       if (!job.prefill) continue;
 
-      lock.unlock();
+      _changed.wait(lock, [this] { return _prefillTurn != Turn::Waiting || _mustStop; });
       bool isMade = false;
-      const GLenum waited = glClientWaitSync(job.prefill->after, 0, LongestWait);
-      if (pass && (waited == GL_ALREADY_SIGNALED || waited == GL_CONDITION_SATISFIED)) {
+      if (pass && _prefillTurn == Turn::Allowed && !_mustStop) {
+        lock.unlock();
         try {
           job.prefill->from->CopyTo(*job.prefill->to);
           glFinish();
           isMade = true;
         } catch (const GraphicsError&) {
         }
+        lock.lock();
       }
-      glDeleteSync(job.prefill->after);
-      lock.lock();
       _isPrefilled = isMade;
       _isPrefilling = false;
       _changed.notify_all();
     }
-    if (_job && _job->prefill) glDeleteSync(_job->prefill->after);
     if (_released != nullptr) glDeleteSync(std::exchange(_released, nullptr));
   }
   context->Release();

@@ -24,11 +24,12 @@ class ModelHelper {
   ModelHelper& operator=(const ModelHelper&) = delete;
   ~ModelHelper();
 
-  // A copy from one of the other context's pictures to another, once the driver has done what came before `after`.
+  // A copy from one of the other context's pictures to another. Before it copies, the software driver looks through
+  // what every context has been given to draw, which is safe only while their threads give it nothing: so the copy is
+  // made only once the other context has done all that it was given, and is told to go on by AllowPrefill.
   struct Prefill {
     const RenderTarget* from;
     const RenderTarget* to;
-    GLsync after;  // It becomes the helper's.
   };
 
   // Begins to draw the batches on a picture of `size` that is clear and as far as it goes within `area`, in its pixels,
@@ -43,7 +44,10 @@ class ModelHelper {
   int Triangles() const { return _triangles; }
   // The batches of the last picture, to be drawn by the other context when it could not be drawn.
   const ModelBatches& Lent();
-  // Waits for the copy that the last Start asked for. Returns whether it was made; its pictures must last until then.
+  // The other context has done all that it was given, and gives the driver nothing more until AwaitPrefill.
+  void AllowPrefill();
+  // Waits for the copy that the last Start asked for, or gives it up if it was not allowed yet. Returns whether it was
+  // made; its pictures must last until then.
   bool AwaitPrefill();
 
  private:
@@ -64,6 +68,7 @@ class ModelHelper {
   bool _isBusy = false;
   bool _isPrefilling = false;  // From Start until the copy is made or given up.
   bool _isPrefilled = false;
+  enum class Turn { Waiting, Allowed, GivenUp } _prefillTurn = Turn::Waiting;
   bool _mustStop = false;
   GLsync _released = nullptr;  // Guarded by the mutex until the thread takes it.
   const RenderTarget* _picture = nullptr;

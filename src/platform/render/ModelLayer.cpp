@@ -49,14 +49,23 @@ ModelLayer::ModelLayer(const std::filesystem::path& shaders, const SharedContext
   }
 }
 
-ModelLayer::~ModelLayer() { AwaitSpare(); }
+ModelLayer::~ModelLayer() { AwaitHelper(); }
 
-bool ModelLayer::AwaitSpare() { return std::exchange(_isSparePrefilling, false) && _helper->AwaitPrefill(); }
+void ModelLayer::OnShown() {
+  if (!_isSparePrefilling) return;
+  glFinish();
+  _helper->AllowPrefill();
+}
+
+void ModelLayer::AwaitHelper() {
+  if (std::exchange(_isSparePrefilling, false)) _isSpareReady = _helper->AwaitPrefill();
+}
 
 bool ModelLayer::Prepare(const View& view, Color background, float canvasDepth) {
   bool isNew = false;
   if (const PixelSize size(view.pixels * Oversampling); !_picture || _picture->Size() != size) {
-    AwaitSpare();
+    AwaitHelper();
+    _isSpareReady = false;
     _picture = std::make_unique<RenderTarget>(size);
     _spare.reset();
     _scenery.emplace(size);
@@ -91,7 +100,8 @@ int ModelLayer::Draw(const View& view) {
   int drawCalls = 0;
   _triangles = 0;
   const float canvasDepth = _nextScenery.canvasDepth;
-  bool isSpareReady = AwaitSpare();
+  AwaitHelper();
+  bool isSpareReady = std::exchange(_isSpareReady, false);
   if (_nextScenery != _sceneryState) {
     _scenery->Begin(_nextScenery.background);
     drawCalls += _pass.Draw(_nextScenery.models, view, canvasDepth, _scenery->Size(), _triangles);
@@ -166,12 +176,8 @@ std::optional<ModelHelper::Prefill> ModelLayer::SparePrefill() {
     }
     _picture->Begin();  // Making one binds it.
   }
-  // After all that reads the spare, which this frame does not.
-  GLsync after = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  glFlush();  // Or the fence might never be reached.
-  if (after == nullptr) return std::nullopt;
   _isSparePrefilling = true;
-  return ModelHelper::Prefill{&*_scenery, _spare.get(), after};
+  return ModelHelper::Prefill{&*_scenery, _spare.get()};
 }
 
 int ModelLayer::PaintAll() const {

@@ -33,6 +33,11 @@ class ModelLayer {
   int PaintAll() const;
   // Within `scissor`, if it is given; it is left as it was.
   int PaintWhatIsInFront(const std::optional<Rect>& scissor = {}) const;
+  // Once the picture of the frame has been shown or read, and before anything more is drawn: the helper may then copy
+  // the scenery under the next frame's picture while the world changes. It waits for this context's calls.
+  void OnShown();
+  // Before this context is given anything in a frame: waits for that copy, or gives it up.
+  void AwaitHelper();
   // Of the last Draw.
   int Triangles() const { return _triangles; }
   int MeshesMade() const { return _pass.MeshesMade(); }
@@ -49,10 +54,8 @@ class ModelLayer {
   };
 
   void Shrink(bool onlyInFront) const;
-  // Asks the helper to copy the scenery under the next picture, while this context draws. Needs a helper.
+  // Asks the helper to copy the scenery under the next picture, once this frame's is shown. Needs a helper.
   std::optional<ModelHelper::Prefill> SparePrefill();
-  // Waits for that copy. Returns whether the spare holds the scenery.
-  bool AwaitSpare();
 
   ModelPass _pass;
   GlProgram _shrink;
@@ -72,6 +75,7 @@ class ModelLayer {
   std::unique_ptr<RenderTarget> _picture;        // Its alpha is 1 where a model is in front, and elsewhere 0.
   std::unique_ptr<RenderTarget> _spare;          // The one before it, which the helper may fill with the scenery.
   bool _isSparePrefilling = false;               // The helper was asked to.
+  bool _isSpareReady = false;                    // And did.
   std::optional<Rect> _frontArea;                // In the view's pixels.
   int _triangles = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/ModelPass.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/Animator.h"
 
@@ -81,27 +82,34 @@ void ModelPass::Upload(const ModelBatches& batches) const {
     glGetIntegerv(GL_MAX_UNIFORM_BUFFER_BINDINGS, &count);
     return static_cast<std::size_t>(std::max(count - 1, 0));
   }();
-  if (batches.size() > _blocksBound && _blocksBound < points) {
-    const std::size_t blocks = std::min(std::max(batches.size(), 2 * _blocksBound), points);
-    glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
-    glBufferData(GL_UNIFORM_BUFFER, BlockBytes * static_cast<GLsizeiptr>(std::max(blocks, batches.size())), nullptr,
-                 GL_STREAM_DRAW);
-    for (std::size_t i = 0; i < blocks; ++i) {
-      glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(1 + i), _instances.Name(),
-                        BlockBytes * static_cast<GLintptr>(i), BlockBytes);
-    }
-    _blocksBound = blocks;
+  const bool binds = batches.size() > _blocksBound && _blocksBound < points;
+  const std::size_t blocks = binds ? std::min(std::max(batches.size(), 2 * _blocksBound), points) : _blocksBound;
+  // Otherwise the buffer stays bound, so that it need not be named: only its store is new.
+  if (binds) glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
+  const GLsizeiptr bytes = BlockBytes * static_cast<GLsizeiptr>(std::max(blocks, batches.size()));
+  if (_role == Helping) {
+    FillNewStore(GL_UNIFORM_BUFFER, bytes, GL_STREAM_DRAW, [&](std::byte* store) {
+      for (std::size_t i = 0; i < batches.size(); ++i) {
+        std::memcpy(store + i * static_cast<std::size_t>(BlockBytes), batches[i].rows.data(),
+                    batches[i].rows.size() * sizeof(Vec4));
+      }
+    });
   } else {
-    // The buffer stays bound, so that it need not be named: only its store is new.
-    glBufferData(GL_UNIFORM_BUFFER, BlockBytes * static_cast<GLsizeiptr>(std::max(_blocksBound, batches.size())),
-                 nullptr, GL_STREAM_DRAW);
+    // The driver's thread takes these in turn, where a store written in place would have this one wait for it.
+    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    GLintptr offset = 0;
+    for (const ModelBatch& batch : batches) {
+      glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
+                      batch.rows.data());
+      offset += BlockBytes;
+    }
   }
-  GLintptr offset = 0;
-  for (const ModelBatch& batch : batches) {
-    glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
-                    batch.rows.data());
-    offset += BlockBytes;
+  if (!binds) return;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(1 + i), _instances.Name(),
+                      BlockBytes * static_cast<GLintptr>(i), BlockBytes);
   }
+  _blocksBound = blocks;
 }
 
 void ModelPass::SelectBlock(std::size_t batch, GLintptr offset) const {

@@ -69,6 +69,7 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::Draw(PixelSize size) {
   _renderer->Draw(size);
   glFinish();
+  _renderer->OnShown();
   return _renderer->Figures().drawCalls;
 }
 
@@ -76,6 +77,10 @@ const FrameFigures& OffscreenRenderer::Figures() const { return _renderer->Figur
 
 double OffscreenRenderer::Overdraw() const { return _renderer->Overdraw(); }
 
-Bitmap OffscreenRenderer::Capture(PixelSize size) { return _renderer->Draw(size).Read(); }
+Bitmap OffscreenRenderer::Capture(PixelSize size) {
+  Bitmap picture = _renderer->Draw(size).Read();
+  _renderer->OnShown();
+  return picture;
+}
 
 }  // namespace platform

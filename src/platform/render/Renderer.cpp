@@ -242,6 +242,7 @@ Renderer::Renderer(const std::filesystem::path& share, const SharedContextMaker&
 }
 
 const RenderTarget& Renderer::Draw(PixelSize size) {
+  _models.AwaitHelper();
   bool isNew = !_isWhole;
   if (!_target || _target->Size() != size) {
     _target.emplace(size);

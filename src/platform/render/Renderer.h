@@ -28,6 +28,8 @@ class Renderer {
 
   // The picture is valid until the next call.
   const RenderTarget& Draw(PixelSize size);
+  // Once the picture has been shown or read, before the world changes for the next. It waits for the driver.
+  void OnShown() { _models.OnShown(); }
   // Of the last picture.
   const FrameFigures& Figures() const { return _figures; }
   // Where the last picture was drawn, in its pixels: all of it, some rectangles none of which overlap, or nothing when

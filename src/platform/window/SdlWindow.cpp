@@ -149,6 +149,11 @@ void SdlWindow::AwaitEvent(std::chrono::steady_clock::time_point until) const {
 }
 
 void SdlWindow::Present(Renderer& renderer) {
+  Show(renderer);
+  renderer.OnShown();
+}
+
+void SdlWindow::Show(Renderer& renderer) {
   const Viewport viewport = CurrentViewport();
   const RenderTarget& picture = renderer.Draw(viewport.size);
   const bool isShown = _wholePicture.IsWindowCurrent(viewport.window);  // The window holds the last picture.

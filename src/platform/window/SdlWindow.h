@@ -53,6 +53,8 @@ class SdlWindow final : public engine::Display {
   };
 
   Viewport CurrentViewport() const;
+  // Draws the world and puts what changed into the window.
+  void Show(Renderer& renderer);
 
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
