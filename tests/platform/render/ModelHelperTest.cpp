@@ -1,5 +1,3 @@
-#include "platform/render/ModelHelper.h"
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "platform/render/Gl.h"
+#include "platform/render/ModelHelper.h"
 #include "platform/storage/UserFolder.h"
 #include "support/WorldTest.h"
 
