@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "platform/render/EglSharedContext.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 
@@ -10,22 +11,6 @@ namespace platform {
 namespace {
 
 constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-
-class EglSharedContext final : public SharedContext {
- public:
-  EglSharedContext(EGLDisplay display, EGLContext context) : _display(display), _context(context) {}
-  ~EglSharedContext() override { eglDestroyContext(_display, _context); }
-
-  bool MakeCurrent() override { return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE; }
-  void Release() override {
-    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglReleaseThread();
-  }
-
- private:
-  EGLDisplay _display;
-  EGLContext _context;
-};
 
 }  // namespace
 

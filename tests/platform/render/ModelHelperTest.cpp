@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/render/EglSharedContext.h"
 #include "platform/render/Gl.h"
 #include "platform/render/ModelHelper.h"
 #include "platform/storage/UserFolder.h"
@@ -16,21 +17,6 @@ using namespace engine;
 
 constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
 constexpr PixelSize Size{64, 48};
-
-class EglShared final : public SharedContext {
- public:
-  EglShared(EGLDisplay display, EGLContext context) : _display(display), _context(context) {}
-  ~EglShared() override { eglDestroyContext(_display, _context); }
-  bool MakeCurrent() override { return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE; }
-  void Release() override {
-    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglReleaseThread();
-  }
-
- private:
-  EGLDisplay _display;
-  EGLContext _context;
-};
 
 // A context of this thread's with no display, and a helper on another in its share group. The helper is asked to copy
 // a red picture over a black one.
@@ -47,7 +33,7 @@ class ModelHelperTest : public WorldTest {
     red->Begin(Color{1, 0, 0, 1});
     const EGLContext shared = eglCreateContext(display, EGL_NO_CONFIG_KHR, context, Version);
     ASSERT_NE(shared, EGL_NO_CONTEXT);
-    helper.emplace(AssetsFolder() / "shaders", std::make_unique<EglShared>(display, shared));
+    helper.emplace(AssetsFolder() / "shaders", std::make_unique<EglSharedContext>(display, shared));
   }
 
   void TearDown() override {
