@@ -140,8 +140,10 @@ int ModelLayer::Draw(const View& view) {
   _lentArea = area ? Rect{glm::clamp(glm::floor(area->min * Oversampling) - 2.0f, Vec2(0), pixels),
                           glm::clamp(glm::ceil(area->max * Oversampling) + 2.0f, Vec2(0), pixels)}
                    : Rect{Vec2(0), Vec2(0)};
+  // All that has the driver look through what each context draws is done before the helper begins.
+  _pass.Upload(mine);
   _helper->Start(std::move(lent), view, canvasDepth, _picture->Size(), _lentArea, SparePrefill());
-  return drawCalls + _pass.Draw(mine, view, canvasDepth, _picture->Size(), _triangles);
+  return drawCalls + _pass.DrawUploaded(mine, view, canvasDepth, _picture->Size(), _triangles);
 }
 
 int ModelLayer::Settle(const View& view) {

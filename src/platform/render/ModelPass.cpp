@@ -87,23 +87,12 @@ void ModelPass::Upload(const ModelBatches& batches) const {
   // Otherwise the buffer stays bound, so that it need not be named: only its store is new.
   if (binds) glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
   const GLsizeiptr bytes = BlockBytes * static_cast<GLsizeiptr>(std::max(blocks, batches.size()));
-  if (_role == Helping) {
-    FillNewStore(GL_UNIFORM_BUFFER, bytes, GL_STREAM_DRAW, [&](std::byte* store) {
-      for (std::size_t i = 0; i < batches.size(); ++i) {
-        std::memcpy(store + i * static_cast<std::size_t>(BlockBytes), batches[i].rows.data(),
-                    batches[i].rows.size() * sizeof(Vec4));
-      }
-    });
-  } else {
-    // The driver's thread takes these in turn, where a store written in place would have this one wait for it.
-    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    GLintptr offset = 0;
-    for (const ModelBatch& batch : batches) {
-      glBufferSubData(GL_UNIFORM_BUFFER, offset, static_cast<GLsizeiptr>(batch.rows.size() * sizeof(Vec4)),
-                      batch.rows.data());
-      offset += BlockBytes;
+  FillNewStore(GL_UNIFORM_BUFFER, bytes, GL_STREAM_DRAW, [&](std::byte* store) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+      std::memcpy(store + i * static_cast<std::size_t>(BlockBytes), batches[i].rows.data(),
+                  batches[i].rows.size() * sizeof(Vec4));
     }
-  }
+  });
   if (!binds) return;
   for (std::size_t i = 0; i < blocks; ++i) {
     glBindBufferRange(GL_UNIFORM_BUFFER, static_cast<GLuint>(1 + i), _instances.Name(),
@@ -129,6 +118,11 @@ const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch) const {
 int ModelPass::Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
                     int& triangles) const {
   Upload(batches);
+  return DrawUploaded(batches, view, canvasDepth, target, triangles);
+}
+
+int ModelPass::DrawUploaded(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
+                            int& triangles) const {
   _program.Use();
   const Mat4 worldToClip = view.viewToClip * view.worldToView;
   glUniformMatrix4fv(_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);

@@ -44,13 +44,16 @@ class ModelPass {
   // Writes an alpha of 1 where a model is nearer than `canvasDepth`, and elsewhere 0. Returns the number of draw calls,
   // and adds the triangles to `triangles`.
   int Draw(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target, int& triangles) const;
+  // Each batch's instances go to a block of a buffer whose blocks keep their binding points, so that a draw chooses its
+  // block without naming the buffer. A store is written only while it is new, which on a context whose calls a thread
+  // of the driver's takes waits for that thread. Draw does this first; the second draws what was written last.
+  void Upload(const ModelBatches& batches) const;
+  int DrawUploaded(const ModelBatches& batches, const View& view, float canvasDepth, PixelSize target,
+                   int& triangles) const;
   // Models met for the first time, ever.
   int MeshesMade() const { return static_cast<int>(_meshes.size()); }
 
  private:
-  // Each batch's instances go to a block of a buffer whose blocks keep their binding points, so that a draw chooses its
-  // block without naming the buffer.
-  void Upload(const ModelBatches& batches) const;
   void SelectBlock(std::size_t batch, GLintptr offset) const;
   const GpuMesh& MeshOf(const ModelBatch& batch) const;
 
