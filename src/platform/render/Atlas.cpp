@@ -88,15 +88,18 @@ Atlas::Atlas(int side) {
 }
 
 std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
-  const Bitmap padded = WithGutter(bitmap);
+  Bitmap padded = WithGutter(bitmap);
   const std::optional<glm::ivec2> corner = Reserve(padded.size);
   if (!corner) {
     _overflowed = true;
     return std::nullopt;
   }
-  Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, padded.size.x, padded.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  padded.pixels.data());
+  Write write{*corner, std::move(padded)};
+  if (_isHeld) {
+    _held.push_back(std::move(write));
+  } else {
+    Upload(write);
+  }
   const Vec2 first = Vec2(*corner + 1) / static_cast<float>(_side);
   const Vec2 last = Vec2(*corner + 1 + bitmap.size) / static_cast<float>(_side);
   return Rect{{first.x, last.y}, {last.x, first.y}};
@@ -105,6 +108,19 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
 void Atlas::Clear() {
   _skyline.assign(_side / ColumnWidth, 0);
   _overflowed = false;
+  _held.clear();  // Their places are given out again.
+}
+
+void Atlas::ReleaseWrites() {
+  _isHeld = false;
+  for (const Write& write : _held) Upload(write);
+  _held.clear();
+}
+
+void Atlas::Upload(const Write& write) const {
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, write.corner.x, write.corner.y, write.padded.size.x, write.padded.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, write.padded.pixels.data());
 }
 
 // In the lowest place that is wide enough.

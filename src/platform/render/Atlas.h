@@ -52,13 +52,27 @@ class Atlas {
   bool HasOverflowed() const { return _overflowed; }
   void Clear();
 
+  // While held, what is added is given its place at once and written into the texture only on release. Writing has a
+  // software driver look through all that every context of the share group has been given to draw, which is safe only
+  // while no other context's thread gives it anything.
+  void HoldWrites() { _isHeld = true; }
+  void ReleaseWrites();
+
  private:
+  struct Write {
+    glm::ivec2 corner;
+    Bitmap padded;
+  };
+
   std::optional<glm::ivec2> Reserve(PixelSize size);
+  void Upload(const Write& write) const;
 
   int _side;
   GlTexture _texture;
   std::vector<int> _skyline;  // How far each narrow column of the texture is filled, in pixels.
   bool _overflowed = false;
+  bool _isHeld = false;
+  std::vector<Write> _held;
 };
 
 }  // namespace platform

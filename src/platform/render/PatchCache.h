@@ -20,6 +20,7 @@ class PatchCache {
 
   const Font& GetFont() const { return _font; }
   const Atlas& GetAtlas() const { return _atlas; }
+  Atlas& GetAtlas() { return _atlas; }
   // Sprites and letters rasterised so far.
   int Made() const { return _made; }
 

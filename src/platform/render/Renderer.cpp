@@ -269,17 +269,21 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // Models that have changed are drawn at once: the driver fills them on its other threads while what is flat is
   // set up on this one. Otherwise their picture is still the one that was drawn last.
   const bool modelsChanged = _models.Prepare(view, camera->backgroundColor, RearmostDepth(screenCanvases)) || isNew;
+  Atlas& atlas = _patches->GetAtlas();
   if (modelsChanged) {
     _filling.Before(1);
     _figures.drawCalls += _models.Draw(view);
+    // The models' helper may be drawing until they settle.
+    atlas.HoldWrites();
   }
   PaintFlatThings(view, screenCanvases);
-  if (_patches->GetAtlas().HasOverflowed()) {
+  if (atlas.HasOverflowed()) {
     // Most of what is in it belongs to earlier screens.
     _patches->Refill([&] { PaintFlatThings(view, screenCanvases); });
     isNew = true;
   }
   if (modelsChanged) _figures.drawCalls += _models.Settle(view);
+  atlas.ReleaseWrites();
   _figures.firstUses = _patches->Made() + _models.MeshesMade() - madeBefore;
   _figures.flatTriangles = static_cast<int>((_behind.vertices.size() + _inFront.vertices.size()) / 3);
   // A still screen is drawn once, and where only a little of it moves, only the rectangles around the changes.

@@ -622,6 +622,27 @@ TEST_F(RendererTest, AFullAtlasMakesRoomWithoutMissingAFrame) {
   }
 }
 
+// The helper draws one of the two models, in front of the canvas, while the atlas is filled and made room in.
+TEST_F(RendererTest, WhatIsNewInTheAtlasWhileModelsMoveIsShownInTheSameFrame) {
+  const Model blue{.shapes = {Shape{.size = Vec3(6), .color = Blue, .topColor = Blue, .emissive = 1}}};
+  auto& green = GameObject::Create("Green").AddComponent<MeshRenderer>();
+  green.model = &cube;
+  auto& other = GameObject::Create("Blue").AddComponent<MeshRenderer>();
+  other.model = &blue;
+  const std::vector<Sprite> sprites(12, square);
+  Image& image = AddImage(canvas, {.size = {3200, 3200}}, Red);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const auto step = static_cast<float>(i);
+    green.GetTransform().SetPosition(camera.ScreenToWorldPoint({200 + step, 800, 70}));
+    other.GetTransform().SetPosition(camera.ScreenToWorldPoint({340 - step, 800, 70}));
+    image.sprite = &sprites[i];
+    Draw();
+    EXPECT_EQ(At(0, 0), 0xFF0000) << i;
+    EXPECT_EQ(At(-233 + 3 * step, 1066), 0x00FF00) << i;
+    EXPECT_EQ(At(233 - 3 * step, 1066), 0x0000FF) << i;
+  }
+}
+
 TEST_F(RendererTest, ManyCopiesOfAModelShareDrawCallsAndAllShow) {
   for (int i = 0; i < 300; ++i) {
     auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
