@@ -87,6 +87,20 @@ TEST_F(GamePlayControllerTest, AClearedWaveIsSavedBeforeAndAfterTheChestPays) {
   EXPECT_EQ(Hud().waveText->text, fmt::format("Stage 2 / {}", Stage().WaveCount()));
 }
 
+// The wave's reward would take the coins past what the saved run may hold, which would throw the run away.
+TEST_F(GamePlayControllerTest, ARunWithAllTheCoinsItCanHoldComesBackAfterAWave) {
+  GamePlaySaveData run = ArmedRun();
+  run.currency = RunLimits::Coins - 1;
+  Resume(run);
+  ClearWave();
+  AwaitBoard();
+  EXPECT_EQ(Flow().Economy().GetCurrency(), RunLimits::Coins);
+  Launch();
+  EXPECT_EQ(Stage().stage, 1);
+  EXPECT_EQ(Flow().Economy().GetCurrency(), RunLimits::Coins);
+  EXPECT_TRUE(Slot(0, 2).GetItem());
+}
+
 TEST_F(GamePlayControllerTest, ADamagedRunOrOneFromTheTutorialIsDroppedButTheLevelStays) {
   preferences->Write(PreferenceKeys::SavedRun, "{\"playerHealth\": ");
   Launch();
