@@ -52,6 +52,8 @@ class StageController : public StageUtility {
   // "Stage 2 / 5", naming the wave that is sent next.
   std::string GetWaveProgressText() const;
   int WaveCount() const { return static_cast<int>(_stageData.size()); }
+  // The coins of cleared waves whose chest has not paid yet.
+  int RewardOnItsWay() const { return _rewardOnItsWay; }
 
   void SendWaveEnemies();
   // Reports the wave, or the level, complete if its last enemy is dead. That waits while the wall is down, so this is
@@ -85,7 +87,7 @@ class StageController : public StageUtility {
   void OnEnemyAttack(float damage);
   void OnEnemyTakeHit(BaseEnemyController& enemy, float damage, bool isCritical);
   void OnEnemyDied(BaseEnemyController& enemy);
-  void GiveStageEndGold();
+  void GiveStageEndGold(int gold);
   Task BackToPool(Ref<BaseEnemyController> enemy);
   void SlowAllEnemies();
 
@@ -97,6 +99,7 @@ class StageController : public StageUtility {
   int _lastSpawnPoint = 0;  // The previous lane; 0 when there is none.
   int _waveSize = 0;
   int _spawnCount = 0;
+  int _rewardOnItsWay = 0;
   bool _haltedForTutorial = false;
   bool _allEnemiesActivated = false;  // Cleared again once the wave has been reported complete.
   bool _isWallDown = false;

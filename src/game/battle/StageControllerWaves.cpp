@@ -119,14 +119,19 @@ void StageController::CompleteWaveIfCleared() {
   if (!_allEnemiesActivated || !enemies.empty() || _isWallDown) return;
   _allEnemiesActivated = false;
   if (stage >= WaveCount()) return CompleteLevel();
+  // Owed before the wave is reported, so that the run saved then holds the coins that the chest has yet to pay.
+  const int gold = _stageData[static_cast<std::size_t>(stage - 1)].coinReward;
+  _rewardOnItsWay += gold;
   OnStageComplete();
   _lastSpawnPoint = 0;
-  GiveStageEndGold();
+  GiveStageEndGold(gold);
 }
 
-void StageController::GiveStageEndGold() {
-  const int gold = _stageData[static_cast<std::size_t>(stage - 1)].coinReward;
-  coinAnimator->OpenChest(gold, [economy = _economyController, gold] { economy->AddCurrency(gold, {}); });
+void StageController::GiveStageEndGold(int gold) {
+  coinAnimator->OpenChest(gold, [self = Ref(*this), economy = _economyController, gold] {
+    if (self) self->_rewardOnItsWay -= gold;
+    economy->AddCurrency(gold, {});
+  });
 }
 
 // Parked rather than destroyed, so that the projectiles on their way to it still land.

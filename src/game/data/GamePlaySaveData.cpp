@@ -84,7 +84,7 @@ GamePlaySaveData ReadRecord(const Json& record, const ItemsScriptable& catalogue
   GamePlaySaveData run;
   run.playerHealth = static_cast<float>(health);
   run.currentStage = ReadCount(record, "currentStage", Plenty);
-  run.currency = ReadCount(record, "currency", Plenty);
+  run.currency = ReadCount(record, "currency", RunLimits::Coins);
   run.energyUpgradeCount = ReadCount(record, "energyUpgradeCount", RunLimits::EnergyUpgrades);
   run.slotUpgradeCount = ReadCount(record, "slotUpgradeCount", RunLimits::SlotUpgrades);
   run.rollCount = ReadCount(record, "rollCount", Plenty);

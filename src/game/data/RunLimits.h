@@ -8,6 +8,8 @@ inline constexpr int Rows = 4;
 inline constexpr int SlotUpgrades = 3;
 inline constexpr int EnergyUpgrades = 20;
 inline constexpr float WallHealth = 250;
+// Beyond what any run earns. A run holds no more, so that the saved run can always be read back.
+inline constexpr int Coins = 100'000'000;
 // A dealt row of three, and every item of the machine dragged back.
 inline constexpr int TrayItems = 3 + Columns * Rows;
 

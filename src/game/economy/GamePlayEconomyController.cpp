@@ -33,7 +33,7 @@ bool GamePlayEconomyController::Buy(int cost, int& counter) {
 }
 
 void GamePlayEconomyController::AddCurrency(int amount, Ref<Transform> sender) {
-  _currency += amount;
+  _currency = amount < RunLimits::Coins - _currency ? _currency + amount : RunLimits::Coins;
   OnCurrencyChanged(sender);
 }
 

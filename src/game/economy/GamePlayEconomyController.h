@@ -27,6 +27,7 @@ class GamePlayEconomyController : public Object {
   bool Roll();
   bool Energy();
 
+  // The coins stop at RunLimits::Coins.
   void AddCurrency(int amount, Ref<Transform> sender);
 
   int GetCurrency() const { return _currency; }

@@ -1,5 +1,6 @@
 #include "game/flow/GamePlayController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/device/AudioClip.h"
@@ -12,6 +13,7 @@
 #include "game/board/ItemSpawnController.h"
 #include "game/board/SlotMachineController.h"
 #include "game/data/PreferenceKeys.h"
+#include "game/data/RunLimits.h"
 #include "game/flow/Launcher.h"
 #include "game/hud/UIController.h"
 #include "game/items/SlotController.h"
@@ -117,12 +119,14 @@ void GamePlayController::OnLateUpdate(float /*dt*/) {
 }
 
 GamePlaySaveData GamePlayController::CurrentRun() const {
-  GamePlaySaveData run{.playerHealth = playerController->GetCurrentHealth(),
-                       .currentStage = stageController->stage,
-                       .currency = _economyController.GetCurrency(),
-                       .energyUpgradeCount = _economyController.GetCurrentEnergyCounter(),
-                       .slotUpgradeCount = _economyController.GetCurrentSlotUpgradeCounter(),
-                       .rollCount = _economyController.GetCurrentRollCounter()};
+  GamePlaySaveData run{
+      .playerHealth = playerController->GetCurrentHealth(),
+      .currentStage = stageController->stage,
+      // A chest on its way has been earned, and is not lost if the game is left before it pays.
+      .currency = std::min(_economyController.GetCurrency() + stageController->RewardOnItsWay(), RunLimits::Coins),
+      .energyUpgradeCount = _economyController.GetCurrentEnergyCounter(),
+      .slotUpgradeCount = _economyController.GetCurrentSlotUpgradeCounter(),
+      .rollCount = _economyController.GetCurrentRollCounter()};
   for (const Ref<ColumnController>& column : slotMachineController->GetColumns()) {
     BoardItemsSave& saved = run.items.emplace_back();
     for (const Ref<SlotController>& slot : column->GetSlots()) saved.items.push_back(EntryFor(slot->GetItem()));

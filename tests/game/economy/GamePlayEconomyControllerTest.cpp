@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/economy/GamePlayEconomyController.h"
 #include "support/WorldTest.h"
 
@@ -47,6 +49,18 @@ TEST_F(GamePlayEconomyControllerTest, AnnouncesEveryChangeAndNoRefusal) {
   economy.AddCurrency(1, {});
   EXPECT_TRUE(economy.UpgradeSlot());
   EXPECT_THAT(heard, ElementsAre("0 coins", "74 from the purse", "75 coins", "0 coins", "slot 1"));
+}
+
+TEST_F(GamePlayEconomyControllerTest, KeepsNoMoreCoinsThanARunCanHold) {
+  GamePlaySaveData run;
+  run.currency = RunLimits::Coins - 5;
+  economy.Initialize(&run);
+  for (const int amount : {80, 1, std::numeric_limits<int>::max()}) {
+    economy.AddCurrency(amount, {});
+    EXPECT_EQ(economy.GetCurrency(), RunLimits::Coins) << amount;
+  }
+  EXPECT_TRUE(economy.UpgradeSlot());
+  EXPECT_EQ(economy.GetCurrency(), RunLimits::Coins - 75);
 }
 
 TEST_F(GamePlayEconomyControllerTest, TakesUpASavedRun) {

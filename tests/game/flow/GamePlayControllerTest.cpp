@@ -80,11 +80,47 @@ TEST_F(GamePlayControllerTest, AClearedWaveIsSavedBeforeAndAfterTheChestPays) {
   EXPECT_FALSE(Flow().IsPlaying());
   EXPECT_EQ(Wall().GetCurrentShield(), 0);
   EXPECT_EQ(SavedRun()->currentStage, 1);
-  EXPECT_EQ(SavedRun()->currency, 10);
+  // The chest has yet to pay, and the record already holds its coins.
+  const int reward = Stage().RewardOnItsWay();
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(Flow().Economy().GetCurrency(), 10);
+  EXPECT_EQ(SavedRun()->currency, 10 + reward);
   AwaitBoard();
-  EXPECT_GT(SavedRun()->currency, 10);
+  EXPECT_EQ(Stage().RewardOnItsWay(), 0);
+  EXPECT_EQ(Flow().Economy().GetCurrency(), 10 + reward);
+  EXPECT_EQ(SavedRun()->currency, 10 + reward);
   EXPECT_EQ(SavedRun()->itemsOnSpawner.size(), 3U);
   EXPECT_EQ(Hud().waveText->text, fmt::format("Stage 2 / {}", Stage().WaveCount()));
+}
+
+// The wave's reward would take the coins past what the saved run may hold, which would throw the run away.
+TEST_F(GamePlayControllerTest, ARunWithAllTheCoinsItCanHoldComesBackAfterAWave) {
+  GamePlaySaveData run = ArmedRun();
+  run.currency = RunLimits::Coins - 1;
+  Resume(run);
+  ClearWave();
+  AwaitBoard();
+  EXPECT_EQ(Flow().Economy().GetCurrency(), RunLimits::Coins);
+  Launch();
+  EXPECT_EQ(Stage().stage, 1);
+  EXPECT_EQ(Flow().Economy().GetCurrency(), RunLimits::Coins);
+  EXPECT_TRUE(Slot(0, 2).GetItem());
+}
+
+TEST_F(GamePlayControllerTest, AGameLeftWhileTheChestOpensKeepsTheWavesReward) {
+  Resume(ArmedRun());
+  ClearWave();
+  AwaitBoard();
+  const int paid = Flow().Economy().GetCurrency();
+  for (const float leftAfter : {0.0f, 1.0f, 2.0f}) {
+    Resume(ArmedRun());
+    ClearWave();
+    Run(leftAfter);
+    ASSERT_EQ(Flow().Economy().GetCurrency(), 10) << leftAfter;
+    Launch();
+    EXPECT_EQ(Stage().stage, 1) << leftAfter;
+    EXPECT_EQ(Flow().Economy().GetCurrency(), paid) << leftAfter;
+  }
 }
 
 TEST_F(GamePlayControllerTest, ADamagedRunOrOneFromTheTutorialIsDroppedButTheLevelStays) {

@@ -1,8 +1,10 @@
 #include "playtest/monkey/Invariants.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/data/PreferenceKeys.h"
+#include "game/data/RunLimits.h"
 #include "game/services/ITutorialService.h"
 
 namespace playtest {
@@ -89,7 +91,8 @@ void Invariants::CheckSavedRun(const GameView& game) const {
     if (_savedRun) saved = saved + ItemCount::OnTray(*_savedRun);
   }
   if (saved != held) Log::Error("The board holds {}, and the saved run {}", held.Text(), saved.Text());
-  const int coins = game.Economy().GetCurrency();
+  // A chest that has yet to pay is saved with the wave that earned it.
+  const int coins = std::min(game.Economy().GetCurrency() + game.stage->RewardOnItsWay(), RunLimits::Coins);
   if (_savedRun && _savedRun->currency != coins) Log::Error("Of {} coins, {} are saved", coins, _savedRun->currency);
 }
 
