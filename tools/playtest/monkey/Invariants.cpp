@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/data/PreferenceKeys.h"
-#include "game/data/RunLimits.h"
 #include "game/services/ITutorialService.h"
 
 namespace playtest {
@@ -91,8 +90,8 @@ void Invariants::CheckSavedRun(const GameView& game) const {
     if (_savedRun) saved = saved + ItemCount::OnTray(*_savedRun);
   }
   if (saved != held) Log::Error("The board holds {}, and the saved run {}", held.Text(), saved.Text());
-  // A chest that has yet to pay is saved with the wave that earned it.
-  const int coins = std::min(game.Economy().GetCurrency() + game.stage->RewardOnItsWay(), RunLimits::Coins);
+  // What the game would save now, a chest that has yet to pay included: each change of the coins saves the run.
+  const int coins = game.flow->CurrentRun().currency;
   if (_savedRun && _savedRun->currency != coins) Log::Error("Of {} coins, {} are saved", coins, _savedRun->currency);
 }
 
