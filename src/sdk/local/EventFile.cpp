@@ -25,6 +25,8 @@ void EventFile::Append(std::string_view event, const Parameters& parameters) con
     Write(fmt::format(R"({{"time":{},"event":{},"parameters":{{{}}}}})", time, QuoteJson(event), members) + '\n');
   } catch (const std::system_error& error) {
     engine::Log::Error("Cannot write {}: {}", _path.string(), error.code().message());
+  } catch (const std::runtime_error& error) {
+    engine::Log::Error("Cannot write {}: {}", _path.string(), error.what());
   }
 }
 
@@ -34,6 +36,8 @@ void EventFile::Write(std::string_view line) const {
   if (fs::is_regular_file(_path) && fs::file_size(_path) + line.size() > _maxBytes) {
     fs::rename(_path, fs::path(_path) += ".old");
   }
+  // A pipe would keep the game waiting for a reader, and a reader that went away would end it.
+  if (fs::is_fifo(_path)) throw std::runtime_error("it is a named pipe");
   std::ofstream file(_path, std::ios::app | std::ios::binary);
   if (!(file << line << std::flush)) throw std::system_error(errno, std::generic_category());
 }
