@@ -59,5 +59,13 @@ TEST_F(EventFileTest, ANamedPipeThatNoOneReadsDoesNotHoldTheGameUp) {
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot write " + pipe.path.string())));
 }
 
+TEST_F(EventFileTest, ALineCutShortIsEndedBeforeTheNextEvent) {
+  StartWith([] {});
+  const std::string cut = R"({"time":1800000000,"event":"cut","param)";
+  folder.Write("events", cut);
+  EventFile(folder.path, "events").Append("next", {});
+  EXPECT_EQ(folder.Read("events"), cut + "\n" + R"({"time":1800000000,"event":"next","parameters":{}})" + "\n");
+}
+
 }  // namespace
 }  // namespace sdk
