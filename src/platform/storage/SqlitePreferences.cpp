@@ -149,6 +149,8 @@ void SqlitePreferences::MarkChanged(std::string_view key) {
 }
 
 void SqlitePreferences::Commit() {
+  // The connection would go on writing to the file that it opened, where no one would ever read it.
+  if (_database->HasMoved()) throw ChangedElsewhere("was deleted or replaced while the game ran");
   _database->Run("BEGIN IMMEDIATE");
   if (ContentVersion(*_database) != _version) throw ChangedElsewhere("was changed by another program");
   for (const std::string& key : _unsaved) {

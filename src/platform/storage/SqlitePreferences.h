@@ -5,7 +5,8 @@
 // memory. A damaged file, or one whose table lets a key repeat, is moved aside as NAME.damaged-N.
 //
 // The store saves nothing more, and says so, once it finds that another has written to the file since it last
-// looked, as a second copy of the game would, so that it never writes over values that it has not seen.
+// looked, as a second copy of the game would, so that it never writes over values that it has not seen; and once
+// the file has been deleted or replaced.
 #pragma once
 
 #include <filesystem>

@@ -232,5 +232,27 @@ TEST_F(SqlitePreferencesTest, SavesNothingMoreOnceAnotherHasSavedBehindItsBack) 
   EXPECT_EQ(errors, 1);
 }
 
+TEST_F(SqlitePreferencesTest, SaysSoAndSavesNothingMoreOnceItsFileIsDeletedOrReplaced) {
+  for (const bool replaced : {false, true}) {
+    fs::remove_all(folder.path);
+    StoreLevel(4);
+    fs::copy_file(path, folder.path / "older.db");
+    errors = 0;
+    SqlitePreferences store(path);
+    if (replaced) {
+      fs::rename(folder.path / "older.db", path);
+    } else {
+      fs::remove_all(folder.path);
+    }
+    for (const int level : {5, 6}) {
+      store.Write("Level", level);
+      store.Flush();
+    }
+
+    EXPECT_EQ(StoredLevel(), replaced ? std::optional<Value>(4) : std::nullopt) << replaced;
+    EXPECT_EQ(errors, 1) << replaced;
+  }
+}
+
 }  // namespace
 }  // namespace platform
