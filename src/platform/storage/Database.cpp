@@ -87,6 +87,12 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Valu
 
 void Database::RollBack() noexcept { sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
+bool Database::HasMoved() const {
+  int moved = 0;
+  sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  return moved != 0;
+}
+
 void Database::SetTidyOnClose(bool tidy) {
   sqlite3_db_config(_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidy ? 0 : 1, nullptr);
 }

@@ -38,6 +38,9 @@ class Database {
   // Ends the open transaction, if there is one, without its changes.
   void RollBack() noexcept;
 
+  // Whether the file at the path is no longer the one that was opened: it was deleted, moved or replaced.
+  bool HasMoved() const;
+
   // Whether closing folds the write-ahead log into the file. At first it leaves both as they are.
   void SetTidyOnClose(bool tidy);
 

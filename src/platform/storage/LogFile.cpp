@@ -17,6 +17,12 @@ spdlog::level::level_enum ToFileLevel(engine::LogLevel level) {
 
 LogFile::LogFile(const std::filesystem::path& path, std::size_t maxBytes)
     : _capture([this](engine::LogLevel level, std::string_view line) { Write(level, line); }) {
+  // Opening a pipe would wait for a reader, and once that reader has gone, the next line would end the game.
+  std::error_code unknown;
+  if (std::filesystem::is_fifo(path, unknown)) {
+    ReportFailure(path.string() + " is a named pipe");
+    return;
+  }
   try {
     constexpr std::size_t OlderFiles = 1;
     _file = std::make_shared<spdlog::logger>(

@@ -1,6 +1,6 @@
 // While it lives, this thread's log goes to a file, and its warnings and errors to stderr as well.
 // A full file becomes NAME.1.log, in place of the one before. If the file cannot be written, that is
-// said once on stderr and the game goes on.
+// said once on stderr and the game goes on. A named pipe counts as such a file.
 #pragma once
 
 #include <cstddef>

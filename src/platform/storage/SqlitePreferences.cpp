@@ -28,6 +28,13 @@ bool HasUniqueKeys(Database& database) {
   return found.at(0).at(0) != Value(0);
 }
 
+// Changes to the file that this store did not make.
+struct ChangedElsewhere : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::optional<Value> ContentVersion(Database& database) { return database.Run("PRAGMA data_version").at(0).at(0); }
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path path) : _path(std::move(path)) {
@@ -68,6 +75,10 @@ void SqlitePreferences::Flush() {
     Commit();
     _unsaved.clear();
     _isFailing = false;
+  } catch (const ChangedElsewhere& change) {
+    if (_database) _database->RollBack();
+    _mayWrite = false;
+    engine::Log::Error("{} {}, so nothing more will be saved", _path.string(), change.what());
   } catch (const std::exception& error) {
     if (_database) _database->RollBack();
     ReportFailure(error);
@@ -121,6 +132,7 @@ void SqlitePreferences::Connect() {
   // The value has no declared type, so that 1, 1.0 and "1" each come back as they went in.
   database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)");
   database.SetTidyOnClose(true);
+  _version = ContentVersion(database);
   _database = std::move(database);
 }
 
@@ -137,7 +149,10 @@ void SqlitePreferences::MarkChanged(std::string_view key) {
 }
 
 void SqlitePreferences::Commit() {
+  // The connection would go on writing to the file that it opened, where no one would ever read it.
+  if (_database->HasMoved()) throw ChangedElsewhere("was deleted or replaced while the game ran");
   _database->Run("BEGIN IMMEDIATE");
+  if (ContentVersion(*_database) != _version) throw ChangedElsewhere("was changed by another program");
   for (const std::string& key : _unsaved) {
     if (const auto value = Read(key)) {
       _database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, *value});

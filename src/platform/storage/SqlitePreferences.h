@@ -3,6 +3,10 @@
 // Reads come from memory, and each flush is one transaction, so a kill leaves all of its values old
 // or all of them new. No fault of the file or the disk throws: it is logged, and play goes on from
 // memory. A damaged file, or one whose table lets a key repeat, is moved aside as NAME.damaged-N.
+//
+// The store saves nothing more, and says so, once it finds that another has written to the file since it last
+// looked, as a second copy of the game would, so that it never writes over values that it has not seen; and once
+// the file has been deleted or replaced.
 #pragma once
 
 #include <filesystem>
@@ -41,6 +45,7 @@ class SqlitePreferences final : public engine::PreferenceStore {
 
   std::filesystem::path _path;
   std::optional<Database> _database;
+  std::optional<Value> _version;  // of the content when connected; only the writes of others change it
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _unsaved;
   bool _isFlushDue = false;

@@ -12,6 +12,7 @@
 namespace sdk {
 
 // A file that would outgrow `maxBytes` is renamed to end in ".old", in place of the last such, and begun afresh.
+// A last line that was cut short, as by a full disk, is ended before the next one. A named pipe is not written.
 class EventFile {
  public:
   static constexpr std::uintmax_t DefaultMaxBytes = 1 << 20;

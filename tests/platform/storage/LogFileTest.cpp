@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ScratchFolder.h"
+#include "UnreadPipe.h"
 #include "platform/storage/LogFile.h"
 
 namespace platform {
@@ -20,7 +21,9 @@ TEST(LogFile, KeepsTheNewestLinesWithinItsCap) {
 }
 
 TEST(LogFile, StillShowsErrorsWhenTheFileCannotBeWritten) {
-  for (const char* path : {"/dev/null/game.log", "/dev/full"}) {
+  const ScratchFolder folder;
+  UnreadPipe pipe(folder.path / "game.log");
+  for (const std::filesystem::path& path : {std::filesystem::path("/dev/null/game.log"), {"/dev/full"}, pipe.path}) {
     testing::internal::CaptureStderr();
     {
       const LogFile log(path);
@@ -28,8 +31,10 @@ TEST(LogFile, StillShowsErrorsWhenTheFileCannotBeWritten) {
       engine::Log::Error("trouble");
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("warning: Cannot write the log[^\n]*\nerror: trouble\n"));
+                testing::MatchesRegex("warning: Cannot write the log[^\n]*\nerror: trouble\n"))
+        << path;
   }
+  EXPECT_FALSE(pipe.KeptAWriterWaiting());
 }
 
 }  // namespace

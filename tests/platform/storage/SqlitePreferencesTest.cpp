@@ -211,5 +211,48 @@ TEST_F(SqlitePreferencesTest, AKillLeavesEachFlushWholeOrAbsent) {
   EXPECT_EQ(errors, 0);
 }
 
+// As when the game runs twice on one folder: what the first saves is never overwritten by what the second read before.
+TEST_F(SqlitePreferencesTest, SavesNothingMoreOnceAnotherHasSavedBehindItsBack) {
+  StoreLevel(4);
+  SqlitePreferences first(path);
+  SqlitePreferences second(path);
+  first.Write("Level", 6);
+  first.Flush();
+  for (const char* run : {"of the second", "later"}) {
+    second.Write("Level", 5);
+    second.Write("Run", run);
+    second.Flush();
+  }
+  first.Write("Run", "of the first");
+  first.Flush();
+
+  EXPECT_EQ(StoredLevel(), Value(6));
+  EXPECT_EQ(SqlitePreferences(path).Read("Run"), Value("of the first"));
+  EXPECT_EQ(second.Read("Level"), Value(5));
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(SqlitePreferencesTest, SaysSoAndSavesNothingMoreOnceItsFileIsDeletedOrReplaced) {
+  for (const bool replaced : {false, true}) {
+    fs::remove_all(folder.path);
+    StoreLevel(4);
+    fs::copy_file(path, folder.path / "older.db");
+    errors = 0;
+    SqlitePreferences store(path);
+    if (replaced) {
+      fs::rename(folder.path / "older.db", path);
+    } else {
+      fs::remove_all(folder.path);
+    }
+    for (const int level : {5, 6}) {
+      store.Write("Level", level);
+      store.Flush();
+    }
+
+    EXPECT_EQ(StoredLevel(), replaced ? std::optional<Value>(4) : std::nullopt) << replaced;
+    EXPECT_EQ(errors, 1) << replaced;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "game/services/analytics/AnalyticsExtensions.h"
 #include "platform/storage/ScratchFolder.h"
+#include "platform/storage/UnreadPipe.h"
 #include "sdk/local/EventFile.h"
 #include "support/GameTest.h"
 
@@ -48,6 +49,22 @@ TEST_F(EventFileTest, AFailedWriteIsOnlyLogged) {
   EventFile(folder.path / "taken", "events").Append("a", {});
   EventFile("/dev", "full").Append("a", {});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("taken/events"), StartsWith("Cannot write /dev/full")));
+}
+
+TEST_F(EventFileTest, ANamedPipeThatNoOneReadsDoesNotHoldTheGameUp) {
+  StartWith([] {});
+  platform::UnreadPipe pipe(folder.path / "events");
+  EventFile(folder.path, "events").Append("a", {});
+  EXPECT_FALSE(pipe.KeptAWriterWaiting());
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot write " + pipe.path.string())));
+}
+
+TEST_F(EventFileTest, ALineCutShortIsEndedBeforeTheNextEvent) {
+  StartWith([] {});
+  const std::string cut = R"({"time":1800000000,"event":"cut","param)";
+  folder.Write("events", cut);
+  EventFile(folder.path, "events").Append("next", {});
+  EXPECT_EQ(folder.Read("events"), cut + "\n" + R"({"time":1800000000,"event":"next","parameters":{}})" + "\n");
 }
 
 }  // namespace
