@@ -8,6 +8,7 @@
 #include "content/assets/Loaders.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/InstanceLock.h"
 #include "platform/storage/LogFile.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/storage/UserFolder.h"
@@ -33,6 +34,8 @@ std::uint64_t SystemSeed() {
 
 void Play() {
   const auto start = std::chrono::steady_clock::now();
+  // Before the window, so that a second start shows nothing but the reason it ends.
+  const InstanceLock lock(UserFolder());
   // The assets load while the graphics driver does.
   const std::shared_future<engine::Resources> loading =
       std::async(std::launch::async, content::LoadResources, AssetsFolder());

@@ -1,0 +1,31 @@
+#include "platform/storage/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+InstanceLock::InstanceLock(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const fs::path path = folder / "reelwall.lock";
+  _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (_file < 0) _file = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a folder made read-only
+  if (_file < 0) return;
+  if (flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+  const bool isTaken = errno == EWOULDBLOCK;
+  close(std::exchange(_file, -1));
+  if (isTaken) throw AlreadyRunning("Reelwall is already running on the progress in " + folder.string());
+}
+
+InstanceLock::~InstanceLock() {
+  if (_file >= 0) close(_file);
+}
+
+}  // namespace platform
