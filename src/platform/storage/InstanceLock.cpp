@@ -5,20 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-InstanceLock::InstanceLock(const fs::path& folder) {
+InstanceLock::InstanceLock(const fs::path& folder, std::chrono::milliseconds patience) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   const fs::path path = folder / "reelwall.lock";
   _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (_file < 0) _file = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a folder made read-only
   if (_file < 0) return;
-  if (flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+  const auto lock = [this] { return flock(_file, LOCK_EX | LOCK_NB) == 0; };
+  const auto until = std::chrono::steady_clock::now() + patience;
+  bool isLocked = lock();
+  while (!isLocked && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    isLocked = lock();
+  }
+  if (isLocked) return;
   const bool isTaken = errno == EWOULDBLOCK;
   close(std::exchange(_file, -1));
   if (isTaken) throw AlreadyRunning("Reelwall is already running on the progress in " + folder.string());

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 #include "ScratchFolder.h"
 #include "platform/storage/InstanceLock.h"
 
 namespace platform {
 namespace {
+
+using std::chrono::milliseconds;
 
 // A lock is held by an open file, so a second one in this process stands for a second copy of the game.
 TEST(InstanceLock, RefusesASecondCopyOnTheSameProgressUntilTheFirstEnds) {
@@ -13,11 +18,23 @@ TEST(InstanceLock, RefusesASecondCopyOnTheSameProgressUntilTheFirstEnds) {
   const std::filesystem::path folder = home.path / "reelwall";
   {
     const InstanceLock first(folder);
-    EXPECT_THROW(InstanceLock{folder}, AlreadyRunning);
-    EXPECT_THROW(InstanceLock{home.path / "." / "reelwall"}, AlreadyRunning);
+    EXPECT_THROW(InstanceLock(folder, milliseconds(0)), AlreadyRunning);
+    EXPECT_THROW(InstanceLock(home.path / "." / "reelwall", milliseconds(50)), AlreadyRunning);
     EXPECT_NO_THROW(InstanceLock{otherHome.path / "reelwall"});
   }
-  EXPECT_NO_THROW(InstanceLock{folder});
+  EXPECT_NO_THROW(InstanceLock(folder, milliseconds(0)));
+}
+
+// As when the game is started again at once after its window was closed.
+TEST(InstanceLock, WaitsForACopyThatIsEnding) {
+  const ScratchFolder home;
+  std::optional<InstanceLock> ending(std::in_place, home.path);
+  std::thread end([&] {
+    std::this_thread::sleep_for(milliseconds(200));
+    ending.reset();
+  });
+  EXPECT_NO_THROW(InstanceLock(home.path, milliseconds(5000)));
+  end.join();
 }
 
 TEST(InstanceLock, LetsTheGamePlayWhereNoLockCanBeMade) {
