@@ -19,17 +19,17 @@ InstanceLock::InstanceLock(const fs::path& folder, std::chrono::milliseconds pat
   _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (_file < 0) _file = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a folder made read-only
   if (_file < 0) return;
-  const auto lock = [this] { return flock(_file, LOCK_EX | LOCK_NB) == 0; };
+  // 0 once locked, or why not, taken before anything else can change errno.
+  const auto lock = [this] { return flock(_file, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; };
   const auto until = std::chrono::steady_clock::now() + patience;
-  bool isLocked = lock();
-  while (!isLocked && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < until) {
+  int error = lock();
+  while (error == EWOULDBLOCK && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    isLocked = lock();
+    error = lock();
   }
-  if (isLocked) return;
-  const bool isTaken = errno == EWOULDBLOCK;
+  if (error == 0) return;
   close(std::exchange(_file, -1));
-  if (isTaken) throw AlreadyRunning("Reelwall is already running on the progress in " + folder.string());
+  if (error == EWOULDBLOCK) throw AlreadyRunning("Reelwall is already running on the progress in " + folder.string());
 }
 
 InstanceLock::~InstanceLock() {
