@@ -69,7 +69,7 @@ void RunMainLoop(engine::World& world, SdlWindow& window, Renderer& renderer) {
       seconds = pacer.Wait(MinimizedPollsPerSecond);
     } else if (quiet.IsSlowed()) {
       // A tap is answered at once, not at the next slow frame.
-      seconds = pacer.Wait(quiet.FramesPerSecond(window.TargetFrameRate()),
+      seconds = pacer.Wait(quiet.FramesPerSecond(window.TargetFrameRate(), window.HasFocus()),
                            [&](FramePacer::Clock::time_point due) { window.AwaitEvent(due); });
     } else {
       seconds = pacer.Wait(window.TargetFrameRate());

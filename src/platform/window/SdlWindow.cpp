@@ -185,6 +185,8 @@ void SdlWindow::Show(Renderer& renderer) {
   _wholePicture.OnWholeShown(viewport.window);
 }
 
+bool SdlWindow::HasFocus() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
 bool SdlWindow::IsMinimized() const {
   return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }

@@ -36,6 +36,8 @@ class SdlWindow final : public engine::Display {
 
   bool WasClosed() const { return _wasClosed; }
   bool IsMinimized() const;
+  // The window takes the keyboard: it is the one that the player is using.
+  bool HasFocus() const;
   int TargetFrameRate() const { return _targetFrameRate; }
 
   engine::RefreshRate GetRefreshRate() const override;

@@ -15,6 +15,7 @@ TEST(QuietPacingTest, SlowsAScreenThatHasStayedQuietForASecondAndNotOneThatPause
   QuietPacing pacing;
   Pass(pacing, 50, false, true);
   EXPECT_EQ(pacing.FramesPerSecond(60), 60) << "quiet for less than a second";
+  EXPECT_EQ(pacing.FramesPerSecond(60, false), 60) << "a battle in a window in the background";
   Pass(pacing, 1, false, false);
   Pass(pacing, 50, false, true);
   EXPECT_EQ(pacing.FramesPerSecond(60), 60) << "a busy frame starts the second again";
@@ -23,6 +24,7 @@ TEST(QuietPacingTest, SlowsAScreenThatHasStayedQuietForASecondAndNotOneThatPause
   EXPECT_EQ(pacing.FramesPerSecond(60), QuietPacing::QuietFramesPerSecond);
   EXPECT_EQ(pacing.FramesPerSecond(144), QuietPacing::QuietFramesPerSecond);
   EXPECT_EQ(pacing.FramesPerSecond(24), 24) << "a display slower than that keeps its own rate";
+  EXPECT_EQ(pacing.FramesPerSecond(60, false), QuietPacing::BackgroundFramesPerSecond) << "in the background";
 }
 
 // A tap on a slowed screen, or anything else that changes, must be answered at the full rate from the next frame on.
@@ -39,6 +41,7 @@ TEST(QuietPacingTest, ComesBackToTheFullRateAtOnce) {
     pacing.OnFrame(1.0f / QuietPacing::QuietFramesPerSecond, test.hadEvents, test.isQuiet);
     EXPECT_FALSE(pacing.IsSlowed()) << test.what;
     EXPECT_EQ(pacing.FramesPerSecond(60), 60) << test.what;
+    EXPECT_EQ(pacing.FramesPerSecond(60, false), 60) << test.what << ", in the background";
   }
 }
 
