@@ -15,6 +15,7 @@ void SettingsMenuUI::Initialize(Ref<ISoundService> soundService, std::function<v
 }
 
 void SettingsMenuUI::OpenSettingsPanel() {
+  _isOpen = true;
   OnSettingsIsActive(true);
   Tween::KillAll(settingMenuPanel);
   settingMenuPanel->GetObject().SetActive(true);
@@ -23,9 +24,16 @@ void SettingsMenuUI::OpenSettingsPanel() {
   ToogleBackground(true);
 }
 
-void SettingsMenuUI::CloseSettingsPanel() {
+void SettingsMenuUI::CloseSettingsPanel() { Hide(true); }
+
+void SettingsMenuUI::Dismiss() {
+  if (_isOpen) Hide(false);
+}
+
+void SettingsMenuUI::Hide(bool pressed) {
+  _isOpen = false;
   OnSettingsIsActive(false);
-  Vibrate(HapticImpact::Medium);
+  if (pressed) Vibrate(HapticImpact::Medium);
   Tween::Scale(settingMenuPanel, 0, 0.2f).OnComplete(this, [this] { settingMenuPanel->GetObject().SetActive(false); });
   ToogleBackground(false);
 }

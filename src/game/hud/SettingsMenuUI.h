@@ -32,6 +32,11 @@ class SettingsMenuUI : public Component {
   void Initialize(Ref<ISoundService> soundService, std::function<void()> onRestartButtonClick);
   void OpenSettingsPanel();
   void CloseSettingsPanel();
+  // Closes it, if it is open, without the feel of a press: the panel that ends the level is coming over it, and a tap
+  // meant for Close would land on that panel's buttons.
+  void Dismiss();
+  // From the call that opens it until the one that closes it.
+  bool IsOpen() const { return _isOpen; }
 
  private:
   void HapticButtonClick();
@@ -42,7 +47,10 @@ class SettingsMenuUI : public Component {
   void ShowSwitch(Button& button, RectTransform& handle, Image& onImage, Image& offImage, bool on,
                   float duration) const;
 
+  void Hide(bool pressed);
+
   Ref<ISoundService> _soundService;
+  bool _isOpen = false;
 };
 
 }  // namespace game

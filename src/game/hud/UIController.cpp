@@ -50,11 +50,15 @@ void UIController::ChangeGamePlayState(bool isPlaying) {
 }
 
 void UIController::OnLevelComplete() {
+  settingsMenu->Dismiss();
   winPanel->OpenSuccessPanel(PanelDelay);
   confetti->Play();
 }
 
-void UIController::OnLevelFailed() { failPanel->OpenFailPanel(PanelDelay); }
+void UIController::OnLevelFailed() {
+  settingsMenu->Dismiss();
+  failPanel->OpenFailPanel(PanelDelay);
+}
 
 void UIController::OnCurrencyChanged(Ref<Transform> source) {
   if (!source) return ShowCurrency();

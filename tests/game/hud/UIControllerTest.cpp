@@ -66,6 +66,43 @@ TEST_F(UIControllerTest, TryAgainAndNextLevelActOnceHoweverOftenTheyAreClicked) 
   EXPECT_THAT(names, ElementsAre("LevelFail 3", "LevelStart 3", "LevelCompleted 3", "LevelStart 4"));
 }
 
+// The panel that ends the level pops up over the settings, its first button where their Close was: a tap meant to close
+// them would start an advertisement or leave the level.
+TEST_F(UIControllerTest, TheSettingsGiveWayToThePanelThatEndsTheLevel) {
+  struct End {
+    const char* name;
+    int wave;
+    std::function<void()> bringOn;
+    std::function<EndPanelUI&()> panel;
+  };
+  const std::vector<End> ends{
+      {"the wall falls", 0, [&] { FellWall(); }, [&]() -> EndPanelUI& { return *Hud().failPanel; }},
+      {"the last wave is cleared", 99,
+       [&] {
+         KillTheRest();
+         Run(1.6f);
+       },
+       [&]() -> EndPanelUI& { return *Hud().winPanel; }},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.name);
+    GamePlaySaveData run = ArmedRun();
+    run.currentStage = end.wave;
+    Resume(run);
+    FightToLastEnemy();
+    SettingsMenuUI& menu = *Hud().settingsMenu;
+    Tap(*Hud().settingsButton);
+    Run(0.5f);
+    devices.haptics.impacts.clear();
+    end.bringOn();
+    EXPECT_TRUE(end.panel().IsOpen());
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_FALSE(menu.settingMenuPanel->GetObject().IsActive());
+    EXPECT_FALSE(menu.fadebackgroundImage->GetObject().IsActive());
+    EXPECT_THAT(devices.haptics.impacts, testing::Not(testing::Contains(HapticImpact::Medium)));
+  }
+}
+
 TEST_F(UIControllerTest, BothSwitchesSurviveARestart) {
   Launch();
   const auto menu = [&]() -> SettingsMenuUI& { return *Hud().settingsMenu; };
