@@ -53,9 +53,10 @@ struct SoundLayer {
 struct AudioClip {
   std::string name;  // the resource path
   std::vector<SoundLayer> layers;
-  float level = 0;      // decibels relative to the loudness that all clips are brought to
-  float room = 0;       // reverberation, 0 to 1
-  float variation = 0;  // each play is detuned by up to this many semitones; 0 for tunes
+  float level = 0;        // decibels relative to the loudness that all clips are brought to
+  float room = 0;         // reverberation, 0 to 1
+  float variation = 0;    // each play is detuned by up to this many semitones; 0 for tunes
+  bool priority = false;  // the rest of the mix makes room for it as it begins: a kill
 };
 
 }  // namespace engine

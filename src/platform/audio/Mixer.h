@@ -1,8 +1,10 @@
 // Sums the clips that are playing into one mono signal that never clips. A volley of one clip is
-// thinned out, so that it sounds like several hits and leaves room for everything else.
+// thinned out, so that it sounds like several hits and leaves room for everything else, and the rest of
+// the mix dips a little as a priority clip begins, so that a kill is heard over the hits that caused it.
 // It knows no device and takes no locks.
 #pragma once
 
+#include <array>
 #include <random>
 #include <span>
 #include <string>
@@ -18,13 +20,17 @@ class Mixer {
  public:
   static constexpr int MaxCopies = 4;  // of one clip; a further one takes the oldest's place
 
+  // While a priority clip is in its first 150 ms, every other clip is this many decibels quieter.
+  static constexpr float DuckDecibels = 3.5f;
+  static constexpr float DuckSeconds = 0.15f;
+
   Mixer() = default;
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
   // Clips are told apart by name. Adding one again changes nothing.
   void Add(const engine::AudioClip& clip, std::vector<float> samples);
-  bool Has(const engine::AudioClip& clip) const { return _samples.contains(clip.name); }
+  bool Has(const engine::AudioClip& clip) const { return _clips.contains(clip.name); }
 
   // The clip must have been added. Gives the play's number, counting from 0, or -1 if it is not heard: it is silent,
   // or it falls on a copy that has only just begun.
@@ -50,13 +56,29 @@ class Mixer {
     double speed = 1;
     double position = 0;  // in samples
     float fade = 0;       // gain lost with each sample, once the voice has been replaced
+    bool priority = false;
 
     bool IsFinished() const;
-    void AddTo(std::span<float> output);
+    // Scaled sample by sample by `duck` unless it is null.
+    void AddTo(std::span<float> output, const float* duck);
   };
 
-  std::unordered_map<std::string, std::vector<float>> _samples;
+  struct Clip {
+    std::vector<float> samples;
+    bool priority = false;
+  };
+
+  // Fills `_duck` for the next `size` samples, at most a chunk.
+  void Duck(size_t size);
+  // Adds the voices to `output`, each to its own stretch of `own` if that is not empty.
+  void AddVoices(std::span<float> output, std::span<float> own);
+
+  static constexpr size_t Chunk = 256;
+
+  std::unordered_map<std::string, Clip> _clips;
   std::vector<Voice> _voices;  // oldest first
+  std::array<float, Chunk> _duck{};
+  float _duckGain = 1;
   int _plays = 0;
   std::vector<float> _heard;  // what each voice added to the stretch, one after another
   std::minstd_rand _detune;

@@ -15,10 +15,11 @@ std::vector<float> Render(Mixer& mixer, float seconds) {
 }
 
 // A second of one level, after a short ramp: the mix then reads as the sum of its voices' gains.
-engine::AudioClip AddPlateau(Mixer& mixer, const char* name, float level) {
+engine::AudioClip AddPlateau(Mixer& mixer, const char* name, float level, float seconds = 1, bool priority = false) {
   engine::AudioClip clip;
   clip.name = name;
-  std::vector<float> samples(SampleRate, level);
+  clip.priority = priority;
+  std::vector<float> samples(static_cast<size_t>(seconds * SampleRate), level);
   for (size_t i = 0; i < 500; ++i) samples[i] *= static_cast<float>(i) / 500;
   mixer.Add(clip, std::move(samples));
   return clip;
@@ -59,6 +60,30 @@ TEST(Mixer, ReplacesTheOldestCopyWithoutAClick) {
   EXPECT_LT(MeasurePeak(mix), 0.1f * Mixer::MaxCopies);
   EXPECT_LT(LargestStep(mix), 0.001f);
   EXPECT_GT(Render(mixer, 0.9f).back(), 0) << "the newest copy is heard to its end";
+}
+
+float Decibels(float gain) { return 20 * std::log10(gain); }
+
+TEST(Mixer, DipsTheRestSmoothlyWhileAPriorityClipBegins) {
+  for (const bool priority : {true, false}) {
+    Mixer mixer;
+    const auto hit = AddPlateau(mixer, "hit", 0.1f);
+    const auto kill = AddPlateau(mixer, "kill", 0.1f, 1, priority);
+    mixer.Play(hit, 1);
+    Render(mixer, 0.2f);
+    mixer.Play(kill, 1);
+
+    std::vector<Mixer::Heard> heard;
+    std::vector<float> mix(SampleRate / 2);
+    mixer.Render(mix, heard);
+    ASSERT_EQ(heard.size(), 2u);
+    const std::span<const float> rest = heard[0].samples;
+    const float dip = priority ? -Mixer::DuckDecibels : 0;
+    EXPECT_NEAR(Decibels(rest[SampleRate / 10]), Decibels(0.1f) + dip, 0.05f) << priority;
+    EXPECT_NEAR(heard[1].samples[SampleRate / 10], 0.1f, 1e-5) << priority << ": the priority clip is not dipped";
+    EXPECT_NEAR(rest[SampleRate * 4 / 10], 0.1f, 1e-4) << priority << ": the rest comes back";
+    EXPECT_LT(LargestStep(rest), 0.0002f) << priority;
+  }
 }
 
 TEST(Limiter, TurnsDownSmoothlyAheadOfAPeakAndRecovers) {

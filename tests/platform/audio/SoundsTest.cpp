@@ -1,11 +1,13 @@
 // The packaged recipes, through the synthesizer and the mixer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
 #include "content/assets/Loaders.h"
 #include "platform/audio/AudioRecorder.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/storage/UserFolder.h"
 
@@ -56,6 +58,25 @@ TEST_F(Sounds, TheRoomSetsHowLongATapRings) {
   }
   EXPECT_LT(lengths[1], lengths[0] + SampleRate / 5) << "a small room rings briefly";
   EXPECT_GT(lengths[2], lengths[1] + SampleRate / 2);
+}
+
+// The hit's part of the mix over the kill's opening, with the kill and without it.
+TEST_F(Sounds, AKillMakesRoomForItselfOverTheHitThatCausesIt) {
+  const auto hitHeard = [this](bool withKill) {
+    Mixer mixer;
+    const engine::AudioClip& hit = Clip("Items/Sword/Sound/Hit");
+    const engine::AudioClip& kill = Clip("Sounds/Enemy/DieSmall");
+    mixer.Add(hit, Synthesize(hit));
+    mixer.Add(kill, Synthesize(kill));
+    const int play = mixer.Play(hit, 1);
+    if (withKill) mixer.Play(kill, 1);
+    std::vector<Mixer::Heard> heard;
+    std::vector<float> mix(SampleRate / 10);
+    mixer.Render(mix, heard);
+    const auto found = std::ranges::find(heard, play, &Mixer::Heard::play);
+    return MeasureLoudness(found->samples);
+  };
+  EXPECT_NEAR(hitHeard(true), hitHeard(false) - Mixer::DuckDecibels, 0.5f);
 }
 
 // At the game's own volume, as the sound service plays everything.
