@@ -60,6 +60,8 @@ int OffscreenRenderer::Draw(PixelSize size) {
 
 const FrameFigures& OffscreenRenderer::Figures() const { return _renderer->Figures(); }
 
+std::span<const Rect> OffscreenRenderer::Parts() const { return _renderer->Parts(); }
+
 double OffscreenRenderer::Overdraw() const { return _renderer->Overdraw(); }
 
 Bitmap OffscreenRenderer::Capture(PixelSize size) {

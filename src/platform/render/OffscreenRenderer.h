@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/FrameFigures.h"
@@ -23,6 +24,8 @@ class OffscreenRenderer {
   Bitmap Capture(PixelSize size);
   // Of the last picture.
   const FrameFigures& Figures() const;
+  // The rectangles that it drew again, in the picture's pixels from its lower left corner.
+  std::span<const Rect> Parts() const;
   double Overdraw() const;
 
  private:

@@ -27,6 +27,8 @@ void KeepFreedMemory() {
 
 // Of the picture: what changes over a larger part of it is drawn whole.
 constexpr float LargestPart = 0.7f;
+// Of the picture's area, the most that a change in the middle of the interface covers to be drawn apart.
+constexpr float LargestMiddle = 0.05f;
 // Of what changed, the most rectangles that are drawn again apart, so that embers at the top and a hand that moves
 // further down are not one rectangle over most of the picture.
 constexpr std::size_t MostParts = 4;
@@ -228,6 +230,43 @@ std::vector<Rect> PartsAround(std::span<const Rect> boxes, Vec2 pixels) {
   return parts;
 }
 
+// A change within the rearmost screen canvas between parts of it that are as they were, such as a gleam crossing a
+// button: how many vertices of that canvas come before it and after it, and the rectangle around it in the picture's
+// pixels. None where nothing before the change is shared, or where the change covers more than a small share of the
+// picture. What comes before the canvas, such as embers, may change as it likes.
+struct MiddleChange {
+  std::size_t before = 0;
+  std::size_t after = 0;
+  Rect box;
+};
+
+std::optional<MiddleChange> FindMiddleChange(std::span<const FlatVertex> now, std::span<const FlatVertex> last,
+                                             std::size_t start, std::size_t startBefore, Vec2 pixels) {
+  if (start > now.size() || startBefore > last.size()) return std::nullopt;
+  const std::span<const FlatVertex> a = now.subspan(start);
+  const std::span<const FlatVertex> b = last.subspan(startBefore);
+  const std::size_t shorter = std::min(a.size(), b.size());
+  MiddleChange middle;
+  middle.before = SharedStart(a, b);
+  while (middle.before + middle.after + 3 <= shorter &&
+         std::ranges::equal(a.last(middle.after + 3).first(3), b.last(middle.after + 3).first(3))) {
+    middle.after += 3;
+  }
+  const std::size_t kept = middle.before + middle.after;
+  if (middle.before == 0 || (a.size() == kept && b.size() == kept)) return std::nullopt;
+  std::optional<Rect> box;
+  for (const std::span<const FlatVertex> list : {a, b}) {
+    for (std::size_t i = middle.before; i + middle.after + 3 <= list.size(); i += 3) {
+      const std::optional<Rect> triangle = BoxOf(list.subspan(i).first<3>(), pixels);
+      if (!triangle) return std::nullopt;
+      box = box ? Union(*box, *triangle) : *triangle;
+    }
+  }
+  if (!box || Area(*box) > LargestMiddle * pixels.x * pixels.y) return std::nullopt;
+  middle.box = *box;
+  return middle;
+}
+
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& share, const SharedContextMaker& helpers)
@@ -254,6 +293,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   const int madeBefore = _patches->Made() + _models.MeshesMade();
   std::swap(_behind, _drawnBehind);
   std::swap(_inFront, _drawnInFront);
+  std::swap(_canvasStart, _drawnCanvasStart);
   const Ref<Camera> camera = Camera::Main();
   if (!camera) {
     _behind.Clear();
@@ -295,13 +335,36 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   std::size_t frontEnd = 0;
   // What the front list's backdrops hide, such as the board's embers under a page, need not be drawn again.
   const std::vector<Rect> hidden = HiddenAreas(_inFront, _drawnInFront, pixels);
-  const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 ||
-                       !IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind, hidden) ||
+  // A small change in the middle of the rearmost canvas, such as the gleam on a button, is drawn within its own
+  // rectangle after all else, and the canvas is kept without it, so that the embers under it stay in their squares.
+  const std::optional<MiddleChange> middle =
+      FindMiddleChange(_behind.vertices, _drawnBehind.vertices, _canvasStart, _drawnCanvasStart, pixels);
+  bool isRearKnown = false;
+  if (middle) {
+    const auto firstOf = [](const DrawList& list, std::size_t count, DrawList& part) {
+      part.vertices.assign(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    firstOf(_behind, _canvasStart, _rearNow);
+    firstOf(_drawnBehind, _drawnCanvasStart, _rearBefore);
+    std::size_t rearShared = 0;
+    isRearKnown = IncludeChanges(changes, _rearNow, _rearBefore, pixels, behindStart, rearShared, hidden);
+    const auto canvas = std::span<const FlatVertex>(_behind.vertices).subspan(_canvasStart);
+    _coverList.assign(canvas.begin(), canvas.begin() + static_cast<std::ptrdiff_t>(middle->before));
+    _coverList.insert(_coverList.end(), canvas.end() - static_cast<std::ptrdiff_t>(middle->after), canvas.end());
+    sharedBehind = _coverList.size();
+  } else {
+    isRearKnown = IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind, hidden);
+  }
+  const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 || !isRearKnown ||
                        !IncludeChanges(changes, _inFront, _drawnInFront, pixels, frontStart, frontEnd);
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
   _parts.clear();
-  if (!isWhole) _parts = PartsAround(changes, pixels);
+  if (!isWhole) {
+    std::vector<Rect> all = changes;
+    if (middle) all.push_back(middle->box);
+    _parts = PartsAround(all, pixels);
+  }
   if (!isWhole && _parts.empty()) {
     _figures.isUnchanged = true;
     _figures.isQuiet = true;
@@ -313,7 +376,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // models in front between them, are laid over the changes behind them as one picture, made once. What follows the
   // start of the front list, such as a pointing hand that moves, is drawn over that.
   const std::span<const FlatVertex> behind(_behind.vertices);
-  const std::span<const FlatVertex> cover = behind.last(sharedBehind);
+  const std::span<const FlatVertex> cover =
+      middle ? std::span<const FlatVertex>(_coverList) : behind.last(sharedBehind);
   const std::span<const FlatVertex> inFront(_inFront.vertices);
   const std::span<const FlatVertex> coverInFront = inFront.first(frontStart);
   const bool hadSameEnd = std::exchange(_sharedBefore, isWhole ? 0 : sharedBehind) == sharedBehind;
@@ -331,7 +395,15 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // Between the kept pictures, only the squares that changed are drawn again, with all that lies on them, where that
   // is less than the rectangles around the changes: embers that drift far apart need not bring the whole field between
   // them, but a change on a page that covers the picture would bring the whole page.
-  const std::span<const FlatVertex> rear = behind.first(behind.size() - cover.size());
+  const std::span<const FlatVertex> rear =
+      middle ? behind.first(_canvasStart) : behind.first(behind.size() - cover.size());
+  // Drawn within its rectangle after all else, as a picture drawn whole would have it there.
+  std::optional<Rect> middlePart;
+  if (middle && isCovered) {
+    const std::vector<Rect> around = PartsAround(std::span(&middle->box, 1), pixels);
+    if (!around.empty()) middlePart = around.front();
+    _parts = PartsAround(changes, pixels);
+  }
   const std::span<const FlatVertex> front = inFront.subspan(coverInFront.size());
   std::array<std::span<const FlatVertex>, 2> drawn{rear, front};
   const auto areaOf = [](std::span<const Rect> rects) {
@@ -350,7 +422,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     }
   }
   if (isInSquares) drawn = {_taken[0], _taken[1]};
-  const bool isPartial = !isWhole && areaOf(_parts) < LargestPart * pixels.x * pixels.y;
+  const float middleArea = middlePart ? Area(*middlePart) : 0;
+  const bool isPartial = !isWhole && areaOf(_parts) + middleArea < LargestPart * pixels.x * pixels.y;
   if (!isPartial) {
     _parts = {Rect{Vec2(0), pixels}};
     drawn = {rear, front};
@@ -362,8 +435,8 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     for (const Rect& part : _parts) squares.Add(part);
   }
   if (!isPartial) squares.Add(_parts.front());
-  _figures.parts = isPartial ? static_cast<int>(_parts.size()) : 0;
-  _filling.Before(isPartial ? areaOf(_parts) / (pixels.x * pixels.y) : 1);
+  _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
+  _filling.Before(isPartial ? (areaOf(_parts) + middleArea) / (pixels.x * pixels.y) : 1);
 
   _target->Begin();
   _figures.isCovered = isCovered;
@@ -387,6 +460,15 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
       _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas(), size);
     }
     glDisable(GL_SCISSOR_TEST);
+  }
+  if (middlePart) {
+    Scissor(*middlePart);
+    _figures.drawCalls += _models.PaintAll();
+    _figures.drawCalls += _flats.Draw(_behind, _patches->GetAtlas(), size);
+    _figures.drawCalls += _models.PaintWhatIsInFront(*middlePart);
+    _figures.drawCalls += _flats.Draw(_inFront, _patches->GetAtlas(), size);
+    glDisable(GL_SCISSOR_TEST);
+    if (isPartial) _parts.push_back(*middlePart);
   }
   if (modelsChanged) _figures.modelTriangles = _models.Triangles();
   _isWhole = true;
@@ -415,9 +497,11 @@ void Renderer::PaintFlatThings(const View& view, std::span<Canvas* const> screen
   }
   for (const FloatingNumber* number : FloatingNumber::AllLive()) PaintFloatingNumber(*number, view, *_patches, _behind);
 
+  _canvasStart = std::numeric_limits<std::size_t>::max();
   for (const Canvas* canvas : screenCanvases) {
     DrawList& list = canvas == screenCanvases.front() ? _behind : _inFront;
     _effects.PaintBeyond(canvas->PlaneDistance(), list);
+    if (&list == &_behind) _canvasStart = _behind.vertices.size();
     PaintCanvas(*canvas, view, *_patches, list);
   }
   _effects.PaintBeyond(0, _inFront);

@@ -517,6 +517,31 @@ TEST_F(RendererTest, EmbersFarApartUnderAKeptInterfaceAreDrawnAgainInSquaresOfTh
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
+// A gleam crosses a button in the middle of the interface, between a panel drawn before it and a label drawn after it,
+// while embers drift far apart under the interface. The interface is kept without the gleam, the embers are drawn
+// again in squares of their own and the button within its own rectangle, and the picture is the one drawn whole.
+TEST_F(RendererTest, AGleamInTheMiddleOfAKeptInterfaceIsDrawnAgainOnlyAroundItself) {
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  ember.quad = {.sprite = &square, .size = Vec2(2), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
+  AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  Image& button = AddImage(canvas, {.at = {0, -600}, .size = {500, 200}}, Red);
+  auto shine = std::make_shared<Material>();
+  button.material = shine;
+  AddImage(canvas, {.at = {50, -600}, .size = {200, 100}}, Blue.WithAlpha(0.5f));
+  for (int frame = 0; frame < 6; ++frame) {
+    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 60.0f : 300.0f, 480, 100}));
+    shine->shineLocation = 0.2f + 0.1f * static_cast<float>(frame);
+    Draw();
+    if (frame < 3) continue;
+    EXPECT_TRUE(renderer.Figures().isCovered) << frame;
+    float drawn = 0;
+    for (const Rect& part : renderer.Parts()) drawn += part.Size().x * part.Size().y;
+    // The button is under a fiftieth of the picture.
+    EXPECT_LT(drawn, 0.08f * Size.x * Size.y) << frame;
+  }
+  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
+}
+
 // An ember that drifts a little in every frame is a small picture: after a run of them the driver's filling threads
 // are kept on two cores. A change across the picture gives them all of the process's cores before it is filled.
 TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
