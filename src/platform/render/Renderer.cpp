@@ -136,6 +136,14 @@ std::size_t SharedStart(std::span<const FlatVertex> a, std::span<const FlatVerte
   return start;
 }
 
+// The number of vertices, in whole triangles, that two lists share at their end, leaving `kept` of the shorter alone.
+std::size_t SharedEnd(std::span<const FlatVertex> a, std::span<const FlatVertex> b, std::size_t kept) {
+  std::size_t end = 0;
+  const std::size_t shorter = std::min(a.size(), b.size());
+  while (kept + end + 3 <= shorter && std::ranges::equal(a.last(end + 3).first(3), b.last(end + 3).first(3))) end += 3;
+  return end;
+}
+
 // In the picture's pixels, where the opaque areas of a list hide all that is drawn before that list, in this picture
 // and in the last: those at its start that it shares with the last one, such as the backdrop of a page over the
 // board. Filtering can soften an area's outermost pixels, so an area hides only what lies a little within it, and
@@ -162,18 +170,11 @@ std::vector<Rect> HiddenAreas(const DrawList& now, const DrawList& before, Vec2 
 // end, but for those that lie wholly in a hidden area. Gives false if that cannot be told. `sharedStart` and `shared`
 // are set to the number of vertices that both share at the start and at the end; a list that is as it was shares all
 // of them at both.
-bool IncludeChanges(std::vector<Rect>& boxes, const DrawList& now, const DrawList& before, Vec2 pixels,
+bool IncludeChanges(std::vector<Rect>& boxes, std::span<const FlatVertex> a, std::span<const FlatVertex> b, Vec2 pixels,
                     std::size_t& sharedStart, std::size_t& shared, std::span<const Rect> hidden = {}) {
-  const std::span<const FlatVertex> a(now.vertices);
-  const std::span<const FlatVertex> b(before.vertices);
   const std::size_t start = SharedStart(a, b);
-  const std::size_t shorter = std::min(a.size(), b.size());
   const std::size_t added = boxes.size();
-  std::size_t end = 0;
-  while (start + end + 3 <= shorter &&
-         std::ranges::equal(a.subspan(a.size() - end - 3, 3), b.subspan(b.size() - end - 3, 3))) {
-    end += 3;
-  }
+  const std::size_t end = SharedEnd(a, b, start);
   shared = a.size() == b.size() && start == a.size() ? a.size() : end;
   sharedStart = start;
   // Where both are as long, a triangle between that is as it was lies at the same place in the order: on a pixel
@@ -245,13 +246,9 @@ std::optional<MiddleChange> FindMiddleChange(std::span<const FlatVertex> now, st
   if (start > now.size() || startBefore > last.size()) return std::nullopt;
   const std::span<const FlatVertex> a = now.subspan(start);
   const std::span<const FlatVertex> b = last.subspan(startBefore);
-  const std::size_t shorter = std::min(a.size(), b.size());
   MiddleChange middle;
   middle.before = SharedStart(a, b);
-  while (middle.before + middle.after + 3 <= shorter &&
-         std::ranges::equal(a.last(middle.after + 3).first(3), b.last(middle.after + 3).first(3))) {
-    middle.after += 3;
-  }
+  middle.after = SharedEnd(a, b, middle.before);
   const std::size_t kept = middle.before + middle.after;
   if (middle.before == 0 || (a.size() == kept && b.size() == kept)) return std::nullopt;
   std::optional<Rect> box;
@@ -341,22 +338,21 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
       FindMiddleChange(_behind.vertices, _drawnBehind.vertices, _canvasStart, _drawnCanvasStart, pixels);
   bool isRearKnown = false;
   if (middle) {
-    const auto firstOf = [](const DrawList& list, std::size_t count, DrawList& part) {
-      part.vertices.assign(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(count));
-    };
-    firstOf(_behind, _canvasStart, _rearNow);
-    firstOf(_drawnBehind, _drawnCanvasStart, _rearBefore);
     std::size_t rearShared = 0;
-    isRearKnown = IncludeChanges(changes, _rearNow, _rearBefore, pixels, behindStart, rearShared, hidden);
+    isRearKnown = IncludeChanges(changes, std::span(_behind.vertices).first(_canvasStart),
+                                 std::span(_drawnBehind.vertices).first(_drawnCanvasStart), pixels, behindStart,
+                                 rearShared, hidden);
     const auto canvas = std::span<const FlatVertex>(_behind.vertices).subspan(_canvasStart);
     _coverList.assign(canvas.begin(), canvas.begin() + static_cast<std::ptrdiff_t>(middle->before));
     _coverList.insert(_coverList.end(), canvas.end() - static_cast<std::ptrdiff_t>(middle->after), canvas.end());
     sharedBehind = _coverList.size();
   } else {
-    isRearKnown = IncludeChanges(changes, _behind, _drawnBehind, pixels, behindStart, sharedBehind, hidden);
+    isRearKnown =
+        IncludeChanges(changes, _behind.vertices, _drawnBehind.vertices, pixels, behindStart, sharedBehind, hidden);
   }
-  const bool isWhole = isNew || modelsChanged || _figures.firstUses > 0 || !isRearKnown ||
-                       !IncludeChanges(changes, _inFront, _drawnInFront, pixels, frontStart, frontEnd);
+  const bool isWhole =
+      isNew || modelsChanged || _figures.firstUses > 0 || !isRearKnown ||
+      !IncludeChanges(changes, _inFront.vertices, _drawnInFront.vertices, pixels, frontStart, frontEnd);
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
   _parts.clear();

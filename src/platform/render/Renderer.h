@@ -55,9 +55,7 @@ class Renderer {
   std::size_t _canvasStart = 0;       // Where the rearmost screen canvas begins in the rear list.
   std::size_t _drawnCanvasStart = 0;
   std::vector<FlatVertex> _coverList;  // The rearmost canvas without a change in its middle.
-  DrawList _rearNow;                   // What comes before that canvas, in this picture and in the last.
-  DrawList _rearBefore;
-  bool _isWhole = false;  // The target holds the picture of the drawn lists.
+  bool _isWhole = false;               // The target holds the picture of the drawn lists.
   std::optional<RenderTarget> _target;
   std::optional<PatchCache> _patches;
   FrameFigures _figures;
