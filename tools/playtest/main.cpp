@@ -26,8 +26,9 @@ constexpr Scenario Scenarios[] = {
      CampaignScenario},
     {"tour", "--out DIR [--width PIXELS] [--only MOMENT]", "Pictures every screen, and records a jackpot.",
      TourScenario},
-    {"sound", "--out DIR [--level N]",
-     "Writes every clip and the mix of levels 10 and 20, or of level N, measures them and checks the mix.",
+    {"sound", "--out DIR [--level N] [--player skilled|ordinary|careless] [--battle ITEM|all]",
+     "Writes every clip, the mix of levels 10 and 20 (or of level N) and of the heaviest battles (or of the one with "
+     "ITEM), measures them and checks the mix.",
      SoundScenario},
     {"monkey", "[--minutes N]", "Touches and restarts the game at random for N minutes; 0 plays one episode.",
      MonkeyScenario},

@@ -122,13 +122,14 @@ Layer ReadInstrument(const DataNode& node, const Instruments& instruments) {
 }
 
 engine::AudioClip ReadClip(const std::string& name, const DataNode& node, const Instruments& instruments) {
-  node.AllowOnly({"layers", "level", "room", "variation", "priority"});
+  node.AllowOnly({"layers", "level", "room", "variation", "priority", "repeat"});
   engine::AudioClip clip;
   clip.name = name;
   ReadOptional(node, "level", clip.level, -40, 10);
   ReadOptional(node, "room", clip.room, 0, 1);
   ReadOptional(node, "variation", clip.variation, 0, 12);
   clip.priority = node.BoolOr("priority", false);
+  ReadOptional(node, "repeat", clip.repeat, -40, 0);
   for (const DataNode& layerNode : NonEmpty(node["layers"])) {
     Layer& layer = clip.layers.emplace_back(ReadInstrument(layerNode, instruments));
     layer.notes = ReadNotes(layerNode, layer.wave);

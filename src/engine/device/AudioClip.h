@@ -57,6 +57,7 @@ struct AudioClip {
   float room = 0;         // reverberation, 0 to 1
   float variation = 0;    // each play is detuned by up to this many semitones; 0 for tunes
   bool priority = false;  // the rest of the mix makes room for it as it begins: a kill
+  float repeat = 0;       // decibels, 0 or less, for a play that begins soon after the last: a fanfare at every spin
 };
 
 }  // namespace engine

@@ -11,11 +11,12 @@ namespace platform {
 class Limiter {
  public:
   static constexpr float Ceiling = 0.9f;
+  static constexpr size_t Latency = 192;  // samples by which the output lags its input
 
   void Process(std::span<float> samples);
 
  private:
-  static constexpr size_t BlockSize = 96;
+  static constexpr size_t BlockSize = Latency / 2;
 
   void BeginBlock();
 

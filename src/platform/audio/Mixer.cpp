@@ -23,12 +23,14 @@ float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }
 }  // namespace
 
 void Mixer::Add(const engine::AudioClip& clip, std::vector<float> samples) {
-  _clips.try_emplace(clip.name, Clip{.samples = std::move(samples), .priority = clip.priority});
+  _clips.try_emplace(clip.name, Clip{.samples = std::move(samples),
+                                     .priority = clip.priority,
+                                     .repeatGain = FromDecibels(std::min(clip.repeat, 0.0f))});
 }
 
 int Mixer::Play(const engine::AudioClip& clip, float volume) {
   if (!(volume > 0)) return -1;
-  const Clip& played = _clips.at(clip.name);
+  Clip& played = _clips.at(clip.name);
   const std::vector<float>* samples = &played.samples;
 
   Voice* oldest = nullptr;
@@ -39,12 +41,16 @@ int Mixer::Play(const engine::AudioClip& clip, float volume) {
     if (copies++ == 0) oldest = &voice;
   }
   if (copies >= MaxCopies) oldest->fade = oldest->gain / FadeLength;
+  constexpr auto RepeatSamples = static_cast<size_t>(RepeatSeconds * SampleRate);
+  const bool isRepeat = played.lastPlay.has_value() && _clock - *played.lastPlay < RepeatSamples;
+  played.lastPlay = _clock;
 
   const float semitones = clip.variation * std::uniform_real_distribution<float>(-1, 1)(_detune);
   _voices.push_back({
       .samples = samples,
       .play = _plays,
-      .gain = std::min(volume, 1.0f) * std::pow(GainPerCopy, static_cast<float>(copies)),
+      .gain = std::min(volume, 1.0f) * std::pow(GainPerCopy, static_cast<float>(copies)) *
+              (isRepeat ? played.repeatGain : 1.0f),
       .speed = std::exp2(semitones / 12),
       .priority = played.priority,
   });
@@ -82,6 +88,7 @@ void Mixer::Render(std::span<float> output) {
   AddVoices(output, {});
   std::erase_if(_voices, [](const Voice& voice) { return voice.IsFinished(); });
   _limiter.Process(output);
+  _clock += output.size();
 }
 
 void Mixer::Render(std::span<float> output, std::vector<Heard>& heard) {
@@ -96,6 +103,7 @@ void Mixer::Render(std::span<float> output, std::vector<Heard>& heard) {
   }
   std::erase_if(_voices, [](const Voice& voice) { return voice.IsFinished(); });
   _limiter.Process(output);
+  _clock += output.size();
 }
 
 bool Mixer::Voice::IsFinished() const { return gain <= 0 || static_cast<size_t>(position) + 1 >= samples->size(); }

@@ -1,10 +1,13 @@
 // Sums the clips that are playing into one mono signal that never clips. A volley of one clip is
-// thinned out, so that it sounds like several hits and leaves room for everything else, and the rest of
-// the mix dips a little as a priority clip begins, so that a kill is heard over the hits that caused it.
+// thinned out, so that it sounds like several hits and leaves room for everything else, the rest of
+// the mix dips a little as a priority clip begins, so that a kill is heard over the hits that caused it,
+// and a clip with a `repeat` plays quieter when it comes round again soon, so that a fanfare heard at
+// every spin does not blare each time.
 // It knows no device and takes no locks.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -23,6 +26,9 @@ class Mixer {
   // While a priority clip is in its first 150 ms, every other clip is this many decibels quieter.
   static constexpr float DuckDecibels = 3.5f;
   static constexpr float DuckSeconds = 0.15f;
+
+  // A clip begun within this long of its last play is quieter by its `repeat`.
+  static constexpr float RepeatSeconds = 5;
 
   Mixer() = default;
   Mixer(const Mixer&) = delete;
@@ -66,6 +72,8 @@ class Mixer {
   struct Clip {
     std::vector<float> samples;
     bool priority = false;
+    float repeatGain = 1;
+    std::optional<size_t> lastPlay;  // when it last began, on `_clock`
   };
 
   // Fills `_duck` for the next `size` samples, at most a chunk.
@@ -80,6 +88,7 @@ class Mixer {
   std::array<float, Chunk> _duck{};
   float _duckGain = 1;
   int _plays = 0;
+  size_t _clock = 0;          // samples rendered
   std::vector<float> _heard;  // what each voice added to the stretch, one after another
   std::minstd_rand _detune;
   Limiter _limiter;

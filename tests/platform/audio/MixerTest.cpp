@@ -86,6 +86,25 @@ TEST(Mixer, DipsTheRestSmoothlyWhileAPriorityClipBegins) {
   }
 }
 
+TEST(Mixer, PlaysAClipThatComesRoundSoonQuieterByItsRepeat) {
+  struct Case {
+    float repeat;
+    float gap;  // seconds from the first play's start
+    float decibels;
+  };
+  for (const Case& c : {Case{-6, 1, -6}, Case{-6, Mixer::RepeatSeconds + 0.5f, 0}, Case{0, 1, 0}}) {
+    Mixer mixer;
+    engine::AudioClip fanfare;
+    fanfare.name = "fanfare";
+    fanfare.repeat = c.repeat;
+    mixer.Add(fanfare, std::vector<float>(SampleRate / 2, 0.1f));
+    mixer.Play(fanfare, 1);
+    Render(mixer, c.gap);
+    mixer.Play(fanfare, 1);
+    EXPECT_NEAR(Decibels(Render(mixer, 0.1f).back()), Decibels(0.1f) + c.decibels, 0.01f) << c.repeat << " " << c.gap;
+  }
+}
+
 TEST(Limiter, TurnsDownSmoothlyAheadOfAPeakAndRecovers) {
   for (const size_t peakAt : {959u, 960u, 1007u}) {
     std::vector<float> signal(SampleRate, 0.5f);

@@ -16,11 +16,32 @@
 namespace playtest {
 namespace {
 
-constexpr float MostBuriedKill = 0.2f;     // of the small enemy's deaths
+constexpr float MostBuriedKill = 0.2f;     // of an enemy's deaths
 constexpr float RarerBy = 4;               // a clip played this many times as often as another is not louder
 constexpr float LoudnessTolerance = 0.5f;  // decibels, in that comparison
 constexpr int FewestPlays = 10;            // to tell how often a clip plays
-constexpr std::string_view SmallDeath = "Sounds/Enemy/DieSmall";
+constexpr std::string_view Deaths[] = {"Sounds/Enemy/Die", "Sounds/Enemy/DieSmall"};  // the common ones
+// The weapons of the heaviest battles: each throws a volley of long, loud hits.
+constexpr ItemTypeEnum HeavyWeapons[] = {ItemTypeEnum::Dynamite, ItemTypeEnum::Missle, ItemTypeEnum::Molotov};
+// What a player must hear, whatever else is playing.
+constexpr std::string_view Cues[] = {
+    "Sounds/Enemy/Die",
+    "Sounds/Enemy/DieSmall",
+    "Sounds/Enemy/DieHeavy",
+    "Sounds/Enemy/DieBoss",
+    "Sounds/Enemy/Attack",
+    "Sounds/Enemy/AttackHeavy",
+    "Sounds/Level/StageStart",
+    "Sounds/Level/StageComplete",
+    "Sounds/Level/LevelComplete",
+    "Sounds/Level/LevelFail",
+    "Sounds/SlotMachine/JackPotHit",
+    "Items/CoinPurse/Sound/Hit",
+    "Sounds/Chest",
+    "Sounds/Merge",
+    "Sounds/ButtonNegative",
+    "Sounds/ButtonNeutral",
+};
 
 struct Row {
   ClipFigures figures;
@@ -44,13 +65,14 @@ std::filesystem::path WavOf(const std::filesystem::path& folder, const std::stri
 
 std::vector<Row> MeasureClips(const std::filesystem::path& folder, const std::vector<LevelMix>& levels) {
   double minutes = 0;
-  for (const LevelMix& level : levels) minutes += level.seconds / 60;
+  for (const LevelMix& level : levels) minutes += level.staged ? 0 : level.seconds / 60;
   std::vector<Row> rows;
   for (const engine::AudioClip* clip : GameResources().All<engine::AudioClip>()) {
     Row& row = rows.emplace_back(Row{.figures = MeasureClip(*clip)});
     std::filesystem::create_directories(WavOf(folder, clip->name).parent_path());
     platform::SaveWav(platform::Synthesize(*clip), WavOf(folder, clip->name));
     for (const LevelMix& level : levels) {
+      if (level.staged) continue;
       const auto found = level.clips.find(clip->name);
       if (found == level.clips.end()) continue;
       row.plays.asked += found->second.asked;
@@ -107,10 +129,23 @@ void PrintLevel(const LevelMix& level) {
   int plays = 0;
   for (const auto& [clip, counts] : level.clips) plays += counts.asked;
   fmt::print(
-      "\nLevel {} ({}, {:.0f} s, {} plays): peak {:.2f}; loudest 400 ms {:.1f} dB, {:.1f} dB with no jackpot; "
+      "\n{} ({}, {:.0f} s, {} plays): peak {:.2f}; loudest 400 ms {:.1f} dB, {:.1f} dB with no jackpot; "
       "a jackpot alone {:.1f} dB\n",
-      level.level, level.won ? "won" : "lost", level.seconds, plays, platform::MeasurePeak(level.samples),
-      level.loudest, level.loudestWithout, level.jackpotAlone);
+      level.name, level.won ? "won" : "lost", level.seconds, plays, platform::MeasurePeak(level.samples), level.loudest,
+      level.loudestWithout, level.jackpotAlone);
+  fmt::print(
+      "  the limiter cuts 1 dB or more in {:.1f}% of the sounding time, {:.1f} times a minute, by {:.1f} dB at most; "
+      "the loudest 10 s {:.1f} dB; empty in battle for {:.1f} s at most; heard the longest: {}, {} plays, in {:.0f}% "
+      "of the sounding time\n",
+      100 * level.limiter.share, level.limiter.perMinute, level.limiter.deepest, level.loudestLong, level.longestEmpty,
+      level.busiest.clip, level.busiest.plays, 100 * level.busiest.share);
+  std::vector<std::string> cues;
+  for (const std::string_view cue : Cues) {
+    const auto found = level.clips.find(std::string(cue));
+    if (found == level.clips.end() || found->second.heard == 0) continue;
+    cues.push_back(fmt::format("{} {}/{}", cue.substr(cue.find("/") + 1), found->second.buried, found->second.heard));
+  }
+  fmt::print("  cues buried: {}\n", fmt::join(cues, ", "));
   for (const LoudStretch& loud : level.louderThanJackpot) {
     fmt::print("  louder than a jackpot, with none: {:6.1f} s, {:.1f} dB: {}\n", loud.time, loud.loudness,
                fmt::join(loud.loudestClips, ", "));
@@ -141,11 +176,12 @@ std::vector<Check> Judge(const std::vector<Row>& rows, const std::vector<LevelMi
   checks.push_back({"no clip mostly tail", fmt::format("{:.2f} times dry, {}", tail.TailRatio(), tail.figures.name),
                     tail.TailRatio() <= MostTail});
   for (const LevelMix& level : levels) {
-    checks.push_back({fmt::format("level {}: no 400 ms without a jackpot louder than one", level.level),
+    checks.push_back({fmt::format("{}: no 400 ms without a jackpot louder than one", level.name),
                       fmt::format("{}", level.louderThanJackpot.size()), level.louderThanJackpot.empty()});
-    const float buried = BuriedShare(level, SmallDeath);
-    checks.push_back({fmt::format("level {}: the small enemy's death buried in under 20%", level.level),
-                      fmt::format("{:.0f}%", 100 * buried), buried < MostBuriedKill});
+    const auto most = std::ranges::max(Deaths, {}, [&](std::string_view death) { return BuriedShare(level, death); });
+    const float buried = BuriedShare(level, most);
+    checks.push_back({fmt::format("{}: no common death buried in 20% or more", level.name),
+                      fmt::format("{:.0f}%, {}", 100 * buried, most), buried < MostBuriedKill});
   }
   const Row& bass = Most(rows, [](const Row& row) { return row.figures.bassShare; });
   checks.push_back({"no clip over 40% below 150 Hz",
@@ -166,11 +202,12 @@ std::vector<Check> Judge(const std::vector<Row>& rows, const std::vector<LevelMi
 std::string Json(const std::vector<Check>& checks, const std::vector<LevelMix>& levels) {
   std::vector<std::string> entries;
   for (const LevelMix& level : levels) {
-    entries.push_back(
-        fmt::format(R"({{"level": {}, "loud_stretches": {}, "small_death_buried": {:.3f}, "loudest": {:.1f}, )"
-                    R"("loudest_without_jackpot": {:.1f}, "jackpot": {:.1f}}})",
-                    level.level, level.louderThanJackpot.size(), BuriedShare(level, SmallDeath), level.loudest,
-                    level.loudestWithout, level.jackpotAlone));
+    entries.push_back(fmt::format(
+        R"({{"name": "{}", "loud_stretches": {}, "death_buried": {:.3f}, "small_death_buried": {:.3f}, )"
+        R"("loudest": {:.1f}, "loudest_without_jackpot": {:.1f}, "jackpot": {:.1f}, )"
+        R"("loudest_10_s": {:.1f}, "limiter_cut_share": {:.3f}}})",
+        level.name, level.louderThanJackpot.size(), BuriedShare(level, Deaths[0]), BuriedShare(level, Deaths[1]),
+        level.loudest, level.loudestWithout, level.jackpotAlone, level.loudestLong, level.limiter.share));
   }
   const auto missed = std::ranges::count_if(checks, [](const Check& check) { return !check.met; });
   return fmt::format(R"({{"levels": [{}], "checks": {}, "missed": {}}})", fmt::join(entries, ", "), checks.size(),
@@ -185,13 +222,26 @@ Report SoundScenario(const Options& options) {
   std::filesystem::create_directories(folder);
   std::vector<int> numbers = {10, 20};
   if (!options.Text("level", "").empty()) numbers = {options.Number("level", 1)};
+  const std::string player = options.Text("player", "skilled");
 
   Report report;
   std::vector<LevelMix> levels;
   for (const int number : numbers) {
-    LevelMix& level = levels.emplace_back(RecordLevel(number, options.Seed()));
+    LevelMix& level = levels.emplace_back(RecordLevel(number, player, options.Seed()));
     platform::SaveWav(level.samples, folder / fmt::format("level-{}.wav", number));
-    for (const std::string& error : level.errors) report.errors.push_back(fmt::format("level {}: {}", number, error));
+  }
+  std::vector<ItemTypeEnum> weapons(std::begin(HeavyWeapons), std::end(HeavyWeapons));
+  if (const std::string battle = options.Text("battle", "all"); battle != "all") {
+    const auto found = std::ranges::find(ItemTypeNames, battle);
+    if (found == ItemTypeNames.end()) throw std::invalid_argument(fmt::format("There is no item {}", battle));
+    weapons = {static_cast<ItemTypeEnum>(found - ItemTypeNames.begin())};
+  }
+  for (const ItemTypeEnum weapon : weapons) {
+    const LevelMix& level = levels.emplace_back(RecordHeavyBattle(weapon, options.Seed()));
+    platform::SaveWav(level.samples, folder / fmt::format("battle-{}.wav", NameOf(weapon)));
+  }
+  for (const LevelMix& level : levels) {
+    for (const std::string& error : level.errors) report.errors.push_back(fmt::format("{}: {}", level.name, error));
   }
 
   std::vector<Row> rows = MeasureClips(folder, levels);
