@@ -1,6 +1,8 @@
 #include "content/assets/Loaders.h"
 
+#include "content/assets/BuiltAssets.h"
 #include "content/assets/CampaignLoader.h"
+#include "content/assets/DataNode.h"
 #include "content/assets/ItemLoader.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/HouseAds.h"
@@ -9,8 +11,22 @@
 #include "content/templates/TutorialTemplate.h"
 
 namespace content {
+namespace {
+
+// Some loaders take whatever files a folder holds, and the game asks for most of their content only when it first
+// needs it: a file gone from the folder would show only then, in the middle of a level.
+void RequireEveryFile(const std::filesystem::path& assets) {
+  for (const std::string_view file : BuiltAssets()) {
+    std::error_code unknown;
+    const std::filesystem::path path = assets / file;
+    if (!std::filesystem::exists(path, unknown)) throw DataError(fmt::format("{}: is missing", path.string()));
+  }
+}
+
+}  // namespace
 
 engine::Resources LoadResources(const std::filesystem::path& assets) {
+  RequireEveryFile(assets);
   engine::Resources resources;
   // Art.
   LoadPalette(assets, resources);

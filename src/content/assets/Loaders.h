@@ -9,7 +9,8 @@ namespace content {
 
 class DataNode;
 
-// All of the below, in an order in which each finds what it refers to.
+// All of the below, in an order in which each finds what it refers to, once every file that the program was built
+// with is there.
 engine::Resources LoadResources(const std::filesystem::path& assets);
 
 // The palette's colours become resources of type Color, by their names.

@@ -1,4 +1,7 @@
 // SlotMachineController: the tutorial's lessons on spinning and on the skills, and the auto-spin pop-up.
+#include <optional>
+#include <utility>
+
 #include "game/battle/StageController.h"
 #include "game/board/AutoSpinTutorialController.h"
 #include "game/board/SlotMachineController.h"
@@ -61,11 +64,17 @@ Task SlotMachineController::ShakeSpinButton(std::chrono::milliseconds delay) {
   if (_tutorialService->GetTutorialStep() == TutorialStep::Spin) ShakeSpinButton(3000ms);
 }
 
-// As soon as the skill can be paid for, holds the battle until it is used.
+// As soon as the skill can be paid for, holds the battle until it is used. The hint stays where it is put, so it
+// waits for the button to come to rest: energy carried over from an offer pays as the battle begins, while the
+// machine is still coming down into its place.
 Task SlotMachineController::TeachSkill(int cost, Ref<Button> button, std::string text) {
   const CancellationToken withdrawn = _lessonCts.Restart();
-  const std::function<bool()> affordable = [this, cost] { return _spinEnergy >= static_cast<float>(cost); };
-  co_await WaitUntil(affordable, withdrawn);
+  const std::function<bool()> due = [this, cost, button, last = std::optional<Vec3>()]() mutable {
+    const Vec3 place = button->GetTransform().Position();
+    const bool isAtRest = std::exchange(last, place) == place;
+    return isAtRest && _spinEnergy >= static_cast<float>(cost);
+  };
+  co_await WaitUntil(due, withdrawn);
   if (withdrawn.IsCancelled()) co_return;
 
   _isLessonShowing = true;

@@ -1,5 +1,7 @@
 #include "game/items/BaseItem.h"
 
+#include <algorithm>
+
 #include "engine/graphics/ParticleSystem.h"
 #include "game/data/PreferenceKeys.h"
 #include "game/items/BaseItemJackpotAnimation.h"
@@ -91,7 +93,8 @@ void BaseItem::OnItemShowPopup() {
 
   Transform& canvas = GetObject().GetComponentInParent<Canvas>()->GetTransform();
   ItemInfoPopup& page = Load<Template<ItemInfoPopup>>(ItemInfoPopup::ResourcePath).Instantiate(canvas);
-  page.Initialize(*_itemScriptableData, MaxSeenLevel(), activeData->level);
+  // The item's own level is seen, whatever the store says: a run taken up again holds no record of its merges.
+  page.Initialize(*_itemScriptableData, std::max(MaxSeenLevel(), activeData->level), activeData->level);
 }
 
 void BaseItem::OnItemPlacedInSlot(Collider& slotCollider) {

@@ -11,9 +11,6 @@ namespace {
 
 using engine::MeshRenderer;
 
-// Samples to a pixel, along each axis.
-constexpr float Oversampling = 1.5f;
-
 // In this order, what is hidden is seldom shaded.
 std::vector<const MeshRenderer*> NearestFirst(const View& view) {
   std::vector<const MeshRenderer*> renderers;

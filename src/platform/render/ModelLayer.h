@@ -15,6 +15,9 @@ namespace platform {
 
 class ModelLayer {
  public:
+  // Samples to a pixel, along each axis.
+  static constexpr float Oversampling = 1.5f;
+
   // With `helpers`, about half of the moving models are set up on a thread and context of their own.
   explicit ModelLayer(const std::filesystem::path& shaders, const SharedContextMaker& helpers = {});
   ModelLayer(const ModelLayer&) = delete;

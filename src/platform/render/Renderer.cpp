@@ -277,6 +277,15 @@ Renderer::Renderer(const std::filesystem::path& share, const SharedContextMaker&
   glDisable(GL_DITHER);
 }
 
+int Renderer::LongestPicture() {
+  GLint texture = 0;
+  std::array<GLint, 2> viewport{};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
+  // The models are drawn finer than the picture.
+  return static_cast<int>(static_cast<float>(std::min({texture, viewport[0], viewport[1]})) / ModelLayer::Oversampling);
+}
+
 const RenderTarget& Renderer::Draw(PixelSize size) {
   _models.AwaitHelper();
   bool isNew = !_isWhole;

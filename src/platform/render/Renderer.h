@@ -26,6 +26,8 @@ class Renderer {
   // Throws GraphicsError.
   explicit Renderer(const std::filesystem::path& share, const SharedContextMaker& helpers = {});
 
+  // The longest side of a picture that Draw can make with the current context.
+  static int LongestPicture();
   // The picture is valid until the next call.
   const RenderTarget& Draw(PixelSize size);
   // Once the picture has been shown or read, before the world changes for the next. It waits for the driver.

@@ -104,6 +104,10 @@ SdlWindow::SdlWindow(const char* title)
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw GraphicsError(fmt::format("This display has no OpenGL ES 3 ({})", SDL_GetError()));
   KeepDriverLoaded();
+  // A window can be made far larger than any screen, and a picture that the driver cannot hold would end the game.
+  // A window manager keeps it within that; one beyond it, which only another program can make, gets a smaller picture.
+  _longestPicture = Renderer::LongestPicture();
+  SDL_SetWindowMaximumSize(_window.get(), _longestPicture, _longestPicture);
   const PixelSize smallest(engine::ScreenSize / 3.0f);
   SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
   SDL_GL_SetSwapInterval(1);
@@ -208,7 +212,7 @@ void SdlWindow::SetKeepAwake(bool keepAwake) { (keepAwake ? SDL_DisableScreenSav
 Viewport SdlWindow::CurrentViewport() const {
   PixelSize pixels;
   SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
-  return Viewport(pixels);
+  return Viewport(pixels, _longestPicture);
 }
 
 }  // namespace platform

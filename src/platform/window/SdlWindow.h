@@ -68,6 +68,7 @@ class SdlWindow final : public engine::Display {
   Bitmap _readBack;  // A changed rectangle, on its way to the window.
   PointerInput _input;
   int _targetFrameRate = 60;
+  int _longestPicture = std::numeric_limits<int>::max();  // Of a picture that the driver can draw.
   bool _wasClosed = false;
   WholePictureDue _wholePicture;
 };

@@ -1,6 +1,9 @@
 // Where the portrait picture lies in a window of any shape: as large as fits, and centred.
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/device/Devices.h"
 #include "platform/render/Prelude.h"
 
@@ -8,9 +11,13 @@ namespace platform {
 
 struct Viewport {
   // `windowPixels` is the drawable size, which on a dense display exceeds the size that the desktop reports.
-  explicit Viewport(PixelSize windowPixels) : window(glm::max(windowPixels, 1)) {
+  // `longestSide` is that of the largest picture that the graphics driver can draw: a window beyond it gets a
+  // smaller picture, in its middle.
+  explicit Viewport(PixelSize windowPixels, int longestSide = std::numeric_limits<int>::max())
+      : window(glm::max(windowPixels, 1)) {
     const Vec2 room = Vec2(window) / engine::ScreenSize;
-    size = glm::max(PixelSize(glm::round(engine::ScreenSize * glm::min(room.x, room.y))), 1);
+    const float most = static_cast<float>(longestSide) / std::max(engine::ScreenSize.x, engine::ScreenSize.y);
+    size = glm::max(PixelSize(glm::round(engine::ScreenSize * std::min({room.x, room.y, most}))), 1);
     corner = (window - size) / 2;
   }
 

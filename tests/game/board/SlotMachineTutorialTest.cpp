@@ -2,6 +2,8 @@
 #include "game/board/MachineTest.h"
 #include "game/board/TutorialStep.h"
 #include "game/services/TutorialServiceContainer.h"
+#include "game/services/ads/IAdSDKService.h"
+#include "support/LevelTest.h"
 
 namespace game {
 namespace {
@@ -123,6 +125,50 @@ TEST_F(SlotMachineTutorialTest, NoEnemyReachesTheWallBehindThePopUp) {
   EXPECT_FALSE(RunUntil(wallIsHurt, 90));
   Tap(*machine->autoSpinTutorialController);
   EXPECT_TRUE(RunUntil(wallIsHurt, 90));
+}
+
+// Keeps the request, for the test to answer.
+struct HeldAds final : IAdSDKService {
+  std::function<void()> reward;
+
+  void ShowInterstitialAd() override {}
+  void ShowBannerAd() override {}
+  void HideBannerAd() override {}
+  void ShowRewardedAd(std::string_view /*placement*/, std::function<void(const AdInfo&)> /*onDisplayed*/,
+                      std::function<void()> onSuccess, std::function<void()> /*onFailed*/) override {
+    reward = std::move(onSuccess);
+  }
+};
+
+using SkillLessonTest = LevelTest;
+
+// A tutorial that outlasted its level meets the energy offer. The energy of an offer that paid after its battle
+// affords the lesson as soon as the next battle begins, while the machine is still coming down into its place.
+TEST_F(SkillLessonTest, TheHandPointsAtTheSkillButtonHoweverSoonTheLessonComes) {
+  preferences->Write(PreferenceKeys::TutorialStep, 0);
+  Start();
+  while (Resolve<ITutorialService>()->GetTutorialStep() != TutorialStep::SlowDown) {
+    Resolve<ITutorialService>()->SetTutorialStepCompleted();
+  }
+  GetWorld().LoadScene(GetWorld().ActiveScene().index);
+  AwaitBoard();
+  const auto ads = std::make_shared<HeldAds>();
+  ServiceLocator::Instance().Unregister<IAdSDKService>();
+  ServiceLocator::Instance().Register<IAdSDKService>(ads);
+
+  ASSERT_TRUE(playtest::DragItem(*this, TrayItem(0), Slot(0, 2)));
+  FightToLastEnemy();
+  Machine().energyRvButton->OnClick();
+  ASSERT_TRUE(ads->reward);
+  KillTheRest();
+  ads->reward();
+  AwaitBoard();
+  Tap(*Board().playButton);
+  Run(3);
+  const Ref<TutorialServiceContainer> hints = GetWorld().Find<TutorialServiceContainer>();
+  ASSERT_TRUE(hints->handImage->IsLive());
+  const Ref<GameObject> pointedAt = Pointer::ReceiverAt(playtest::ScreenPointOf(*hints->handImage));
+  EXPECT_EQ(pointedAt, &Machine().slowDownButton->GetObject());
 }
 
 }  // namespace

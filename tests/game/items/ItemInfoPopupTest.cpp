@@ -35,6 +35,22 @@ TEST_F(ItemPageTest, OffersOnlyTheLevelsThatAMergeHasReached) {
   EXPECT_EQ(page->itemButtons[1]->GetRect().LocalScale().x, 1);
 }
 
+// A run taken up again can hold a kind at a level that no merge has recorded, and a store can hold anything.
+TEST_F(ItemPageTest, TheItemsOwnLevelIsAlwaysSeen) {
+  const ItemScriptableData& sword = *Catalogue().Find(ItemTypeEnum::Sword);
+  for (const std::optional<int> stored : {std::optional<int>(), std::optional(0), std::optional(-5)}) {
+    if (stored) preferences->Write(PreferenceKeys::MaxSeenLevel(ItemTypeEnum::Sword), *stored);
+    StartBoard({{"Sword2"}, {}});
+    const Ref<ItemInfoPopup> page = Open(OnTray(0));
+    EXPECT_EQ(page->icons[0]->sprite, sword.itemData[0].visuals.icon) << stored.value_or(1);
+    EXPECT_EQ(page->icons[1]->sprite, sword.itemData[1].visuals.icon) << stored.value_or(1);
+    EXPECT_EQ(page->icons[2]->sprite, page->questionMark) << stored.value_or(1);
+    Tap(*page->itemButtons[0]);
+    Run(0.3f);
+    EXPECT_EQ(page->itemLevelText->text, "Level 1") << stored.value_or(1);
+  }
+}
+
 TEST_F(ItemPageTest, ShieldsTheBoardUntilItIsClosed) {
   StartBoard({{"Shield1"}, {}});
   const Ref<ItemInfoPopup> page = Open(OnTray(0));

@@ -8,15 +8,19 @@ namespace {
 
 using engine::Pointer;
 
+// The largest picture that the driver can draw is given as its longest side.
 TEST(ViewportTest, CentresTheLargestPortraitPictureThatFits) {
   struct Case {
     PixelSize window;
     PixelSize size;
     glm::ivec2 corner;
+    int longestSide = std::numeric_limits<int>::max();
   };
-  for (const Case& expected : {Case{{540, 960}, {540, 960}, {0, 0}}, Case{{1920, 1080}, {608, 1080}, {656, 0}},
-                               Case{{270, 1000}, {270, 480}, {0, 260}}, Case{{0, 0}, {1, 1}, {0, 0}}}) {
-    const Viewport viewport(expected.window);
+  for (const Case& expected :
+       {Case{{540, 960}, {540, 960}, {0, 0}}, Case{{1920, 1080}, {608, 1080}, {656, 0}},
+        Case{{270, 1000}, {270, 480}, {0, 260}}, Case{{0, 0}, {1, 1}, {0, 0}},
+        Case{{32000, 32000}, {9216, 16384}, {11392, 7808}, 16384}, Case{{540, 960}, {540, 960}, {0, 0}, 16384}}) {
+    const Viewport viewport(expected.window, expected.longestSide);
     EXPECT_EQ(viewport.size, expected.size) << expected.window.x;
     EXPECT_EQ(viewport.corner, expected.corner) << expected.window.x;
   }
