@@ -1,7 +1,9 @@
 // A fixture with the slot machine over an empty battlefield. The test plays the part of the level flow.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "content/scenes/Battlefield.h"
 #include "content/scenes/CoinSection.h"
@@ -13,9 +15,25 @@
 #include "game/data/PreferenceKeys.h"
 #include "game/economy/GamePlayEconomyController.h"
 #include "game/services/ITutorialService.h"
+#include "game/services/ads/IAdSDKService.h"
 #include "support/GameTest.h"
 
 namespace game {
+
+// Keeps the request, for the test to answer.
+struct HeldAds final : IAdSDKService {
+  int requests = 0;
+  std::function<void()> reward;
+
+  void ShowInterstitialAd() override {}
+  void ShowBannerAd() override {}
+  void HideBannerAd() override {}
+  void ShowRewardedAd(std::string_view /*placement*/, std::function<void(const AdInfo&)> /*onDisplayed*/,
+                      std::function<void()> onSuccess, std::function<void()> /*onFailed*/) override {
+    ++requests;
+    reward = std::move(onSuccess);
+  }
+};
 
 class MachineTest : public GameTest {
  protected:

@@ -1,25 +1,9 @@
 #include "game/battle/PushBackController.h"
 #include "game/battle/SlowSnowController.h"
 #include "game/board/MachineTest.h"
-#include "game/services/ads/IAdSDKService.h"
 
 namespace game {
 namespace {
-
-// Keeps the request, for the test to answer.
-struct HeldAds final : IAdSDKService {
-  int requests = 0;
-  std::function<void()> reward;
-
-  void ShowInterstitialAd() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  void ShowRewardedAd(std::string_view /*placement*/, std::function<void(const AdInfo&)> /*onDisplayed*/,
-                      std::function<void()> onSuccess, std::function<void()> /*onFailed*/) override {
-    ++requests;
-    reward = std::move(onSuccess);
-  }
-};
 
 class SlotMachineEnergyTest : public MachineTest {
  protected:

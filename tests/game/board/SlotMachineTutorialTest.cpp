@@ -2,7 +2,6 @@
 #include "game/board/MachineTest.h"
 #include "game/board/TutorialStep.h"
 #include "game/services/TutorialServiceContainer.h"
-#include "game/services/ads/IAdSDKService.h"
 #include "support/LevelTest.h"
 
 namespace game {
@@ -126,19 +125,6 @@ TEST_F(SlotMachineTutorialTest, NoEnemyReachesTheWallBehindThePopUp) {
   Tap(*machine->autoSpinTutorialController);
   EXPECT_TRUE(RunUntil(wallIsHurt, 90));
 }
-
-// Keeps the request, for the test to answer.
-struct HeldAds final : IAdSDKService {
-  std::function<void()> reward;
-
-  void ShowInterstitialAd() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  void ShowRewardedAd(std::string_view /*placement*/, std::function<void(const AdInfo&)> /*onDisplayed*/,
-                      std::function<void()> onSuccess, std::function<void()> /*onFailed*/) override {
-    reward = std::move(onSuccess);
-  }
-};
 
 using SkillLessonTest = LevelTest;
 
