@@ -102,11 +102,18 @@ void StageController::SlowDownAllEnemies(const RectTransform& rect) {
   slowSnowController.Instantiate().Initialize(rect, *scenePivotPoint, [self = Ref(this)] { self->SlowAllEnemies(); });
 }
 
+double StageController::UnheldTime() const {
+  const double now = World::Current().Time();
+  return now - _heldSeconds - (_haltedForTutorial ? now - _holdStart : 0);
+}
+
 void StageController::SlowAllEnemies() {
   for (const Ref<BaseEnemyController>& enemy : enemies) enemy->SlowWithTime(SlowSkillSeconds);
 }
 
 void StageController::EnemyStateForTutorial(bool tutorialState) {
+  if (tutorialState && !_haltedForTutorial) _holdStart = World::Current().Time();
+  if (!tutorialState && _haltedForTutorial) _heldSeconds += World::Current().Time() - _holdStart;
   _haltedForTutorial = tutorialState;
   for (const Ref<BaseEnemyController>& enemy : enemies) {
     tutorialState ? enemy->StopForTutorial() : enemy->ActivateForTutorial();

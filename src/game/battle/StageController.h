@@ -2,6 +2,7 @@
 // wave or the level is cleared.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ class StageController : public StageUtility {
   void CompleteLevel();
 
   Task SpawnAfter(std::chrono::milliseconds delay, const EnemyScriptable* kind);
+  // The game clock, less the time for which lessons have held the battle.
+  double UnheldTime() const;
   void Spawn(const EnemyScriptable& kind);
   void Split(const BaseEnemyController& parent);
   void ActivateEnemy(BaseEnemyController& enemy, bool split);
@@ -101,6 +104,10 @@ class StageController : public StageUtility {
   int _spawnCount = 0;
   int _rewardOnItsWay = 0;
   bool _haltedForTutorial = false;
+  // On the game clock: how long lessons have held the battle, before the one that holds it now, and when that began.
+  double _heldSeconds = 0;
+  double _holdStart = 0;
+  std::function<bool()> _isReleased = [this] { return !_haltedForTutorial; };
   bool _allEnemiesActivated = false;  // Cleared again once the wave has been reported complete.
   bool _isWallDown = false;
 };

@@ -36,8 +36,17 @@ void StageController::SendWaveEnemies() {
   for (std::size_t i = 0; i < kinds.size(); ++i) SpawnAfter(times[i], kinds[i]);
 }
 
+// While a lesson holds the battle, the wave's timers stand still with its enemies: those due meanwhile come after it,
+// as far apart as they were due, and do not gather at the far end to set off all together.
 Task StageController::SpawnAfter(std::chrono::milliseconds delay, const EnemyScriptable* kind) {
-  co_await Delay(delay);
+  const double due = UnheldTime() + Seconds(delay).count();
+  do {
+    if (_haltedForTutorial) {
+      co_await WaitUntil(_isReleased);
+    } else {
+      co_await Delay(Seconds(static_cast<float>(due - UnheldTime())));
+    }
+  } while (due - UnheldTime() > World::TimeTolerance);
   Spawn(*kind);
 }
 

@@ -146,8 +146,8 @@ TEST_F(StageControllerTest, ABurrowerComesUpNearTheWallAndLivesHalfASecondLater)
   EXPECT_EQ(enemy->enemyVisual->LocalScale(), Vec3(1));
 }
 
-// A lesson's halt holds an enemy that comes up while it lasts, and one that it catches in its first half second: a
-// burrower comes to life only then.
+// A lesson's halt holds an enemy that it catches in its first half second, when a burrower comes to life. One due
+// while it lasts comes only after it.
 TEST_F(StageControllerTest, AHaltHoldsEveryKindThatAppearsBeforeOrDuringIt) {
   EnemyData burrower = Kind("burrower", 30, 10);
   burrower.enemyType = EnemyType::SpawnAtFoward;
@@ -158,6 +158,11 @@ TEST_F(StageControllerTest, AHaltHoldsEveryKindThatAppearsBeforeOrDuringIt) {
       if (haltFirst) stage->EnemyStateForTutorial(true);
       stage->SendWaveEnemies();
       Run(0.25f);
+      if (haltFirst) {
+        EXPECT_TRUE(stage->enemies.empty());
+        stage->EnemyStateForTutorial(false);
+        Run(0.25f);
+      }
       stage->EnemyStateForTutorial(true);
       const Enemy enemy = stage->enemies.at(0);
       const float haltedAt = ZOf(enemy);
@@ -169,6 +174,24 @@ TEST_F(StageControllerTest, AHaltHoldsEveryKindThatAppearsBeforeOrDuringIt) {
       EXPECT_GT(haltedAt - ZOf(enemy), 4);
     }
   }
+}
+
+// Those due while a lesson holds the battle come after it, as far apart as they were due, however long it lasts.
+TEST_F(StageControllerTest, AHaltHoldsBackTheRestOfTheWaveForAsLongAsItLasts) {
+  StartLevel({{.enemies = {Entry(Kind("basic", 30, 10), 3)}}});
+  stage->SendWaveEnemies();
+  Run(0.5f);
+  ASSERT_EQ(stage->enemies.size(), 1);
+  stage->EnemyStateForTutorial(true);
+  Run(20);
+  EXPECT_EQ(stage->enemies.size(), 1);
+  stage->EnemyStateForTutorial(false);
+  Run(0.45f);
+  EXPECT_EQ(stage->enemies.size(), 1);
+  Run(5);
+  ASSERT_EQ(stage->enemies.size(), 3);
+  EXPECT_GT(ZOf(stage->enemies[1]) - ZOf(stage->enemies[0]), 2);
+  EXPECT_GT(ZOf(stage->enemies[2]) - ZOf(stage->enemies[1]), 2);
 }
 
 TEST_F(StageControllerTest, AWavePaysItsChestAndTheLastOneStoresTheNextLevel) {
