@@ -139,7 +139,14 @@ void SqlitePreferences::Connect() {
 void SqlitePreferences::ReadAll(Database& database) {
   if (database.Run("PRAGMA table_info(preferences)").empty()) return;
   for (auto& row : database.Run("SELECT key, value FROM preferences WHERE typeof(key) = 'text'")) {
-    if (row[1]) _values.emplace(std::get<std::string>(*row[0]), std::move(*row[1]));
+    const std::string& key = std::get<std::string>(*row[0]);
+    if (row[1]) {
+      _values.emplace(key, std::move(*row[1]));
+    } else {
+      // Another program's, such as a blob or a number beyond those kept: the game's next value takes its place.
+      engine::Log::Warning("{} holds a value of {} that is no number or text kept here, so it is taken as absent",
+                           _path.string(), key.substr(0, 100));
+    }
   }
 }
 

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "engine/core/Log.h"
@@ -116,6 +119,25 @@ TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypesOnceFlushed) {
   for (const auto& [key, value] : values) EXPECT_EQ(reopened.Read(key), value) << key;
   EXPECT_EQ(reopened.Read("erased"), std::nullopt);
   EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SqlitePreferencesTest, TakesAValueThatItCannotKeepAsAbsentAndSaysSo) {
+  {
+    Database made(path, Database::Access::ReadWrite);
+    made.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value)");
+    made.Run("INSERT INTO preferences VALUES('blob', X'00ff'), ('nothing', NULL), ('huge', 9999999999), ('kept', 3)");
+  }
+  std::vector<std::string> warnings;
+  const engine::LogCapture warned{[&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+  }};
+  const SqlitePreferences store(path);
+  EXPECT_EQ(store.Read("kept"), Value(3));
+  for (const char* key : {"blob", "nothing", "huge"}) {
+    EXPECT_EQ(store.Read(key), std::nullopt) << key;
+    EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& text) { return text.find(key) != text.npos; }), 1)
+        << key;
+  }
 }
 
 TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
