@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "content/assets/DataNode.h"
 #include "content/assets/Loaders.h"
@@ -152,13 +153,15 @@ void CheckNumbers(std::string_view svg, const DataNode& entry) {
   }
 }
 
-// The rasteriser reads beyond the end of a gradient that has a single stop. Its reading of the drawing is followed
-// here: a tag runs from "<" to ">", its name ends at a space, and a stop belongs to the gradient that began last.
+// The rasteriser reads beyond the end of a gradient that has a single stop. It gives a shape the stops that its
+// gradients have when the shape is read, and its reading of the drawing is followed here: a tag runs from "<" to ">",
+// its name ends at a space, and a stop belongs to the gradient that began last, wherever it stands.
 void CheckGradients(std::string_view svg, const DataNode& entry) {
   constexpr std::string_view Spaces = " \t\n\v\f\r";
-  int stops = -1;  // of the gradient that began last
+  constexpr std::string_view Shapes[] = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+  std::vector<int> stops;  // of each gradient so far
   const auto check = [&] {
-    if (stops == 1)
+    if (std::ranges::find(stops, 1) != stops.end())
       entry["file"].Fail(fmt::format("{} has a gradient of one stop, which cannot be drawn", entry["file"].Text()));
   };
   for (auto open = svg.find('<'); open != std::string_view::npos; open = svg.find('<', open)) {
@@ -168,10 +171,11 @@ void CheckGradients(std::string_view svg, const DataNode& entry) {
     tag.remove_prefix(std::min(tag.find_first_not_of(Spaces), tag.size()));
     const std::string_view name = tag.substr(0, tag.find_first_of(Spaces));
     if (name == "linearGradient" || name == "radialGradient") {
+      stops.push_back(0);
+    } else if (name == "stop" && !stops.empty()) {
+      ++stops.back();
+    } else if (std::ranges::find(Shapes, name) != std::end(Shapes)) {
       check();
-      stops = 0;
-    } else if (name == "stop" && stops >= 0) {
-      ++stops;
     }
     open = close;
   }

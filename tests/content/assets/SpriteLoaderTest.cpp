@@ -37,6 +37,9 @@ class SpriteLoaderTest : public testing::Test {
     // The rasteriser gives the last stop to the gradient "b", and sees none in the comment.
     Write("sprites/shade.svg", R"(<svg width="9" height="9"><linearGradient id="a"><stop offset="0"/><stop offset="1"/>
       </linearGradient><linearGradient id="b"><!-- <stop offset="0"/> --></linearGradient><stop offset="1"/></svg>)");
+    // The rasteriser gives the rectangle the stops that "c" has when it reads the rectangle.
+    Write("sprites/late.svg", R"svg(<svg width="9" height="9"><linearGradient id="c"><stop offset="0"/>
+      </linearGradient><rect width="9" height="9" fill="url(#c)"/><stop offset="1"/></svg>)svg");
     Write("sprites/pair.svg", R"(<svg width="9" height="9"><sprite name="half"/><sprite name="half"/></svg>)");
     Write("sprites/sprites.json", catalogue);
     engine::Resources resources;
@@ -80,6 +83,7 @@ TEST_F(SpriteLoaderTest, AMistakeNamesTheFileAndTheField) {
       {R"("file": "ray.svg")", "axe.file: the number 1e39 is out of range"},
       {R"("file": "scribble.svg")", "axe.file: scribble.svg has more than the 12000 numbers that can be drawn quickly"},
       {R"("file": "shade.svg")", "axe.file: shade.svg has a gradient of one stop, which cannot be drawn"},
+      {R"("file": "late.svg")", "axe.file: late.svg has a gradient of one stop, which cannot be drawn"},
       {R"("file": "essay.svg")", "axe.file: essay.svg has 263 KB, more than the 256 KB that can be drawn quickly"},
   };
   for (const auto& [fields, message] : cases) {
