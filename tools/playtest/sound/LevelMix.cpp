@@ -331,26 +331,6 @@ void Listen(Rig& rig, std::vector<Frame>& frames) {
   };
 }
 
-// Of every chapter's waves, the one with the most enemies; of equals, the earliest.
-Wave FullestWave() {
-  Wave fullest;
-  int most = 0;
-  int number = 0;
-  for (const std::string_view chapter : ChapterNames) {
-    for (const LevelData& level : GameResources().Get<LevelDataScriptable>(chapter).levels) {
-      ++number;
-      for (int index = 0; index < std::ssize(level.level); ++index) {
-        int count = 0;
-        for (const StageEnemyData& group : level.level[index].enemies) count += group.count;
-        if (count <= most) continue;
-        most = count;
-        fullest = {number, index};
-      }
-    }
-  }
-  return fullest;
-}
-
 }  // namespace
 
 LevelMix RecordLevel(int level, std::string_view player, std::uint64_t seed) {

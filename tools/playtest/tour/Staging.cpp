@@ -9,7 +9,13 @@
 namespace playtest {
 namespace {
 
-// Of equals, the earliest.
+int EnemyCount(const StageData& wave) {
+  int count = 0;
+  for (const StageEnemyData& group : wave.enemies) count += group.count;
+  return count;
+}
+
+// Of equals, the earliest. An empty chapter stands for all of them.
 Wave BestWave(std::string_view chapter, int (*score)(const StageData& wave, bool endsLevel)) {
   Wave best;
   int bestScore = 0;
@@ -17,7 +23,7 @@ Wave BestWave(std::string_view chapter, int (*score)(const StageData& wave, bool
   for (const std::string_view name : ChapterNames) {
     for (const LevelData& level : GameResources().Get<LevelDataScriptable>(name).levels) {
       ++number;
-      for (int index = 0; name == chapter && index < std::ssize(level.level); ++index) {
+      for (int index = 0; (chapter.empty() || name == chapter) && index < std::ssize(level.level); ++index) {
         const int points = score(level.level[index], index + 1 == std::ssize(level.level));
         if (points <= bestScore) continue;
         bestScore = points;
@@ -49,10 +55,12 @@ std::vector<BoardItemSave> ParseItems(std::string_view words) {
 Wave BusiestWave(std::string_view chapter) {
   return BestWave(chapter, [](const StageData& wave, bool endsLevel) {
     if (endsLevel || wave.stageType == StageType::BossWave) return 0;
-    int count = 0;
-    for (const StageEnemyData& group : wave.enemies) count += group.count;
-    return 100 * static_cast<int>(wave.enemies.size()) + count;
+    return 100 * static_cast<int>(wave.enemies.size()) + EnemyCount(wave);
   });
+}
+
+Wave FullestWave() {
+  return BestWave({}, [](const StageData& wave, bool) { return EnemyCount(wave); });
 }
 
 Wave FirstBossWave(std::string_view chapter) {

@@ -18,6 +18,8 @@ struct Wave {
 // Of the chapter's waves that have no boss and are followed by another, the largest with the most kinds of enemy.
 Wave BusiestWave(std::string_view chapter);
 Wave FirstBossWave(std::string_view chapter);
+// Of every chapter's waves, the one with the most enemies.
+Wave FullestWave();
 
 // `rows` draws the machine from its top row down, in words such as "Axe2", with "-" for an empty slot; the lowest
 // rows are meant if there are fewer than four. The run has the slot upgrades that they need.
