@@ -106,6 +106,7 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
 }
 
 void Atlas::Clear() {
+  ++_version;
   _skyline.assign(_side / ColumnWidth, 0);
   _overflowed = false;
   _held.clear();  // Their places are given out again.
@@ -117,7 +118,17 @@ void Atlas::ReleaseWrites() {
   _held.clear();
 }
 
+void Atlas::Read(glm::ivec2 low, PixelSize size, Bitmap& texels) const {
+  texels.size = size;
+  texels.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  const GlFramebuffer framebuffer;  // Deleted as it goes out of scope, which leaves none bound for reading.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+  glReadPixels(low.x, low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.pixels.data());
+}
+
 void Atlas::Upload(const Write& write) const {
+  ++_version;
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, write.corner.x, write.corner.y, write.padded.size.x, write.padded.size.y, GL_RGBA,
                   GL_UNSIGNED_BYTE, write.padded.pixels.data());

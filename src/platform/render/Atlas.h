@@ -51,6 +51,11 @@ class Atlas {
   // Whether something has found no room.
   bool HasOverflowed() const { return _overflowed; }
   void Clear();
+  // Changes whenever what the texture holds may have changed.
+  int Version() const { return _version; }
+  // The texels from `low`, `size.x` of them in a row, into `texels`, with its rows in the texture's order: the row that
+  // holds texture coordinate v is v times the side, as in what Add places. Blocks for the driver.
+  void Read(glm::ivec2 low, PixelSize size, Bitmap& texels) const;
 
   // While held, what is added is given its place at once and written into the texture only on release. Writing has a
   // software driver look through all that every context of the share group has been given to draw, which is safe only
@@ -73,6 +78,7 @@ class Atlas {
   bool _overflowed = false;
   bool _isHeld = false;
   std::vector<Write> _held;
+  mutable int _version = 0;
 };
 
 }  // namespace platform

@@ -48,10 +48,25 @@ int CoverLayer::Keep(PixelSize size, std::span<const FlatVertex> rear, std::span
   _rear.assign(rear.begin(), rear.end());
   _front.assign(front.begin(), front.end());
   _holds = true;
+  _isCopied = false;
   return drawCalls;
 }
 
 void CoverLayer::Forget() { _holds = false; }
+
+const KeptPictures* CoverLayer::Copies() {
+  if (!_holds || !_canCopy) return nullptr;
+  if (!_isCopied) {
+    // The picture over holds the depths of the models in front too, as the picture drawn whole does.
+    _canCopy = _over->ReadDepths(_copies.depths);
+    if (!_canCopy) return nullptr;
+    const Rect all{Vec2(0), Vec2(_under->Size())};
+    _under->ReadPart(all, _copies.under);
+    _over->ReadPart(all, _copies.over);
+    _isCopied = true;
+  }
+  return &_copies;
+}
 
 int CoverLayer::PaintUnder(std::span<const Rect> parts) const {
   glDisable(GL_SCISSOR_TEST);

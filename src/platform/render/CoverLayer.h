@@ -14,6 +14,7 @@
 #include "platform/render/ChangeMask.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/SquarePainter.h"
 
 namespace platform {
 
@@ -34,6 +35,9 @@ class CoverLayer {
   // them. The second lays the other picture over the target within the marked squares and the scissor, if one is set.
   int PaintUnder(std::span<const Rect> parts) const;
   int PaintOver(const ChangeMask& mask);
+  // Copies of what it holds, read from the driver once after each Keep; none where the driver keeps its depths from
+  // the program.
+  const KeptPictures* Copies();
 
  private:
   GlProgram _program;
@@ -45,6 +49,9 @@ class CoverLayer {
   std::vector<FlatVertex> _rear;
   std::vector<FlatVertex> _front;
   bool _holds = false;
+  KeptPictures _copies;
+  bool _isCopied = false;
+  bool _canCopy = true;
 };
 
 }  // namespace platform

@@ -18,6 +18,8 @@ struct FrameFigures {
   // Nothing changed but what lies under that kept picture, such as embers drifting under an interface that stays as
   // it is, or nothing at all.
   bool isQuiet = false;
+  // What changed was drawn on the program's own thread, not by the driver.
+  bool isDrawnHere = false;
 };
 
 }  // namespace platform

@@ -84,6 +84,8 @@ void ModelPass::Upload(const ModelBatches& batches) const {
   }();
   const bool binds = batches.size() > _blocksBound && _blocksBound < points;
   const std::size_t blocks = binds ? std::min(std::max(batches.size(), 2 * _blocksBound), points) : _blocksBound;
+  // Before any model, nothing is bound, and there is nothing to write.
+  if (!binds && _blocksBound == 0) return;
   // Otherwise the buffer stays bound, so that it need not be named: only its store is new.
   if (binds) glBindBuffer(GL_UNIFORM_BUFFER, _instances.Name());
   const GLsizeiptr bytes = BlockBytes * static_cast<GLsizeiptr>(std::max(blocks, batches.size()));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -106,6 +107,28 @@ void RenderTarget::ReadPart(const Rect& part, Bitmap& picture) const {
   picture.pixels.resize(static_cast<std::size_t>(picture.size.x) * picture.size.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
   glReadPixels(low.x, low.y, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+}
+
+bool RenderTarget::ReadDepths(std::vector<float>& depths) const {
+  static const bool isAllowed = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr && std::string_view(extensions).find("GL_NV_read_depth") != std::string_view::npos;
+  }();
+  if (!isAllowed) return false;
+  depths.resize(static_cast<std::size_t>(_size.x) * _size.y);
+  // What an earlier call left is not to be taken for this one's.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glReadPixels(0, 0, _size.x, _size.y, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+  return glGetError() == GL_NO_ERROR;
+}
+
+void RenderTarget::WritePart(const Rect& part, const Bitmap& picture) const {
+  const glm::ivec2 low(part.min);
+  glBindTexture(GL_TEXTURE_2D, _colors.Name());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data());
 }
 
 Bitmap RenderTarget::Read() const {

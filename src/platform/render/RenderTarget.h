@@ -1,6 +1,8 @@
 // A picture with its depths, in the driver's memory: drawn on, then read by a shader, a window or the program.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/Gl.h"
 
@@ -32,6 +34,11 @@ class RenderTarget {
   Bitmap Read() const;
   // The pixels within the rectangle, into `picture`, with their rows from the bottom as the driver keeps them.
   void ReadPart(const Rect& part, Bitmap& picture) const;
+  // All of its depths, row by row from the bottom. Gives false, reading nothing, where the driver does not let the
+  // program read them.
+  bool ReadDepths(std::vector<float>& depths) const;
+  // The colours within the rectangle, of whole pixels, from `picture`, of its size and with its rows from the bottom.
+  void WritePart(const Rect& part, const Bitmap& picture) const;
 
  private:
   PixelSize _size;

@@ -307,6 +307,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
     _filling.Before(1);
     _target->Begin(Color{0, 0, 0, 1});
     _parts = {Rect{Vec2(0), Vec2(size)}};
+    _partPictures.clear();
     return *_target;
   }
 
@@ -365,6 +366,7 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   // The models, the atlas or the size may have changed under what it holds.
   if (isWhole) _cover.Forget();
   _parts.clear();
+  _partPictures.clear();
   if (!isWhole) {
     std::vector<Rect> all = changes;
     if (middle) all.push_back(middle->box);
@@ -441,11 +443,23 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   }
   if (!isPartial) squares.Add(_parts.front());
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
+  _figures.isCovered = isCovered;
+  _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
+  if (isCovered && isPartial && !middlePart && drawn[1].empty()) {
+    // Then nothing is drawn over the parts but the kept picture, and they are drawn on this thread where they can be:
+    // the driver would wake all of its filling threads for them.
+    const KeptPictures* kept = _cover.Copies();
+    if (kept && _squares.Paint(_parts, drawn[0], *kept, _patches->GetAtlas(), _partPictures)) {
+      for (std::size_t i = 0; i < _parts.size(); ++i) _target->WritePart(_parts[i], _partPictures[i]);
+      _figures.isDrawnHere = true;
+      _isWhole = true;
+      return *_target;
+    }
+    _partPictures.clear();
+  }
   _filling.Before(isPartial ? (areaOf(_parts) + middleArea) / (pixels.x * pixels.y) : 1);
 
   _target->Begin();
-  _figures.isCovered = isCovered;
-  _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
   const auto drawBetween = [&] {
     _figures.drawCalls += _flats.Draw(drawn[0], _patches->GetAtlas(), size);
     _figures.drawCalls += _cover.PaintOver(squares);

@@ -15,6 +15,7 @@
 #include "platform/render/ModelLayer.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SharedContext.h"
+#include "platform/render/SquarePainter.h"
 
 namespace platform {
 
@@ -37,6 +38,9 @@ class Renderer {
   // Where the last picture was drawn, in its pixels: all of it, some rectangles none of which overlap, or nothing when
   // it is the one before.
   std::span<const Rect> Parts() const { return _parts; }
+  // Where the last picture's parts were drawn on this thread, their pixels with the rows from the bottom, one for each
+  // part; otherwise none, and they are to be read from the picture.
+  std::span<const Bitmap> PartPictures() const { return _partPictures; }
   // How many times the flat things of the last picture cover it, on average. Takes a while to work out.
   double Overdraw() const;
 
@@ -63,6 +67,8 @@ class Renderer {
   FrameFigures _figures;
   std::vector<Rect> _parts;
   std::array<std::vector<FlatVertex>, 2> _taken;  // Of what lies between the kept pictures, what is drawn again.
+  SquarePainter _squares;
+  std::vector<Bitmap> _partPictures;
   FillingThreads _filling;
 };
 

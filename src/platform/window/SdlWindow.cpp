@@ -164,10 +164,12 @@ void SdlWindow::Show(Renderer& renderer) {
   if (renderer.Figures().isUnchanged && isShown) return;
   if (isShown && _imagePut && renderer.Figures().parts > 0) {
     // What changed goes to the window without a swap, as in the copy below.
-    for (const Rect& part : renderer.Parts()) {
-      picture.ReadPart(part, _readBack);
-      const glm::ivec2 corner = viewport.corner + glm::ivec2(part.min.x, part.max.y);
-      _imagePut->Put({corner.x, viewport.window.y - corner.y}, _readBack);
+    const std::span<const Rect> parts = renderer.Parts();
+    const std::span<const Bitmap> drawnHere = renderer.PartPictures();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (drawnHere.empty()) picture.ReadPart(parts[i], _readBack);
+      const glm::ivec2 corner = viewport.corner + glm::ivec2(parts[i].min.x, parts[i].max.y);
+      _imagePut->Put({corner.x, viewport.window.y - corner.y}, drawnHere.empty() ? _readBack : drawnHere[i]);
     }
     _imagePut->Flush();
     return;

@@ -466,6 +466,7 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
     Draw();
     EXPECT_TRUE(renderer.Figures().isCovered) << test.change;
     EXPECT_TRUE(renderer.Figures().isQuiet) << test.change;
+    EXPECT_TRUE(renderer.Figures().isDrawnHere) << test.change;
     EXPECT_LE(DifferenceFromWhole(), 2) << test.change;  // Of the rounding of each colour.
   }
 }
@@ -513,8 +514,47 @@ TEST_F(RendererTest, EmbersFarApartUnderAKeptInterfaceAreDrawnAgainInSquaresOfTh
     Draw();
   }
   EXPECT_TRUE(renderer.Figures().isCovered);
+  EXPECT_TRUE(renderer.Figures().isDrawnHere);
   EXPECT_GE(renderer.Figures().parts, 6);
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
+}
+
+// Under a kept interface, an ember drifts across the edge of a model, behind it or in front of it, facing the camera
+// or lying on the ground in perspective, and its squares are drawn on the program's own thread: each picture is the
+// one drawn whole. One nearer than the driver draws is left to the driver.
+TEST_F(RendererTest, EmbersDrawnOnThisThreadPassBehindModelsAsTheDriverDrawsThem) {
+  camera.GetTransform().SetRotation(Euler({20, 0, 0}));
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition(camera.ScreenToWorldPoint({270, 480, 100}));
+  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
+  AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+
+  struct Case {
+    const char* where;
+    float depth;
+    float size;
+    Facing facing;
+    bool isDrawnHere;
+  };
+  for (const Case& test :
+       {Case{"behind the model", 110, 3, Facing::Camera, true}, Case{"in front of it", 90, 2, Facing::Camera, true},
+        Case{"on the ground behind it", 110, 3, Facing::Ground, true},
+        Case{"on the ground in front of it", 90, 2, Facing::Ground, true},
+        Case{"on the ground, reaching nearer than is drawn", 6, 4, Facing::Ground, false}}) {
+    ember.quad = {.sprite = &square,
+                  .size = Vec2(test.size),
+                  .color = Color{1, 0.5f, 0, 0.8f},
+                  .additive = 0.5f,
+                  .facing = test.facing};
+    for (int frame = 0; frame < 6; ++frame) {
+      ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({200.0f + 8 * frame, 470, test.depth}));
+      Draw();
+    }
+    EXPECT_TRUE(renderer.Figures().isCovered) << test.where;
+    EXPECT_EQ(renderer.Figures().isDrawnHere, test.isDrawnHere) << test.where;
+    EXPECT_LE(DifferenceFromWhole(), 2) << test.where;  // Of the rounding of each colour.
+  }
 }
 
 // A gleam crosses a button in the middle of the interface, between a panel drawn before it and a label drawn after it,
@@ -542,8 +582,9 @@ TEST_F(RendererTest, AGleamInTheMiddleOfAKeptInterfaceIsDrawnAgainOnlyAroundItse
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
-// An ember that drifts a little in every frame is a small picture: after a run of them the driver's filling threads
-// are kept on two cores. A change across the picture gives them all of the process's cores before it is filled.
+// A hand that moves a little in front of a kept interface in every frame is a small picture for the driver: after a
+// run of them its filling threads are kept on two cores. A change across the picture gives them all of the process's
+// cores before it is filled.
 TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
   const auto coresOf = [](pid_t thread) {
     cpu_set_t cores;
@@ -551,18 +592,17 @@ TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
     return sched_getaffinity(thread, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : -1;
   };
   const int all = coresOf(0);
-  auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
-  ember.quad = {.sprite = &square, .size = Vec2(6), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
-  ember.quad.position = camera.ScreenToWorldPoint({200, 720, 100});
   Image& glass = AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
+  Image& hand = AddImage(AddCanvas(40, 10), {.at = {-400, 800}, .size = {60, 60}}, Green.WithAlpha(0.75f));
   renderer.Draw(Size);
   const std::vector<pid_t> threads = FillingThreads::Find();
   if (all <= 2 || threads.empty()) GTEST_SKIP() << "The driver fills on this thread, or there are two cores at most";
 
   for (int frame = 0; frame < FillingThreads::SmallInARow + 4; ++frame) {
-    ember.quad.position = camera.ScreenToWorldPoint({202.0f + 2 * static_cast<float>(frame % 5), 720, 100});
+    hand.GetRect().SetAnchoredPosition({-390.0f + 10 * static_cast<float>(frame % 5), 800});
     renderer.Draw(Size);
     ASSERT_GT(renderer.Figures().parts, 0) << frame;
+    ASSERT_FALSE(renderer.Figures().isDrawnHere) << frame;
   }
   for (const pid_t thread : threads) EXPECT_EQ(coresOf(thread), 2) << thread;
 

@@ -1,0 +1,349 @@
+#include "platform/render/SquarePainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// Corners are placed on a grid of 1/256 of a pixel, as the driver places them, and a pixel is covered where its centre
+// lies within the triangle, or on an edge at its top or left, so that two triangles that share an edge never both
+// cover a pixel on it.
+constexpr int SubpixelBits = 8;
+constexpr std::int64_t Subpixels = std::int64_t{1} << SubpixelBits;
+// In pixels, how far from the picture a corner may lie to be placed on that grid without overflow.
+constexpr float FarthestCorner = 1 << 20;
+// Texels are read from the atlas in blocks of this many on a side, so that neighbouring sprites share a read.
+constexpr int TexelBlock = 32;
+// The most texels kept at once; more are read again.
+constexpr std::size_t MostTexels = std::size_t{1} << 20;
+
+// Four lanes that the compiler keeps in one register.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+using Byte4 = std::uint8_t __attribute__((vector_size(4)));
+
+// What is interpolated across a triangle: the depth and the reciprocal of w, with the texture coordinates divided by
+// w, and the colour divided by w, so that they are interpolated with perspective as the driver does.
+struct Values {
+  Float4 place;  // Depth, 1 / w, u / w, v / w.
+  Float4 colour;
+};
+constexpr int InverseWLane = 1;
+
+struct Triangle {
+  // Of the edge opposite each corner, e(x, y) = step * x + start + rise * y at the centre of pixel (x, y): twice the
+  // area that it makes with that centre, in subpixels squared. A centre is covered where each is at least `least`.
+  std::array<std::int64_t, 3> step;
+  std::array<std::int64_t, 3> rise;
+  std::array<std::int64_t, 3> start;
+  std::array<std::int64_t, 3> least;
+  // The values at the centre of pixel (0, 0), and what they gain a pixel to the right and a pixel up.
+  Values at;
+  Values right;
+  Values up;
+  glm::ivec2 low;   // Of the pixels that it may cover.
+  glm::ivec2 high;  // Past the last.
+  glm::ivec2 texelLow;
+  glm::ivec2 texelHigh;  // The last.
+  // Where w and the colour are the same at every corner, as for a sprite that faces the camera, the texture is laid on
+  // without perspective: at each pixel's centre, the texel from which it is filtered, plus one, and the colour in
+  // 256ths.
+  bool isFlat = false;
+  Vec2 texelAt;
+  Vec2 texelRight;
+  Vec2 texelUp;
+  Int4 tint;
+
+  // The columns of the row that it covers, from `from` to before `to`.
+  void Span(int y, int& from, int& to) const {
+    for (int i = 0; i < 3 && from < to; ++i) {
+      const std::int64_t rest = least[i] - start[i] - rise[i] * y;  // What step * x must reach.
+      if (step[i] == 0) {
+        if (rest > 0) to = from;
+        continue;
+      }
+      // Near enough in floating point, then made exact.
+      auto x = static_cast<std::int64_t>(std::floor(static_cast<double>(rest) / static_cast<double>(step[i])));
+      if (step[i] > 0) {
+        while (step[i] * x < rest) ++x;
+        while (step[i] * (x - 1) >= rest) --x;
+        from = static_cast<int>(std::clamp<std::int64_t>(x, from, to));
+      } else {
+        while (step[i] * x < rest) --x;
+        while (step[i] * (x + 1) >= rest) ++x;
+        to = static_cast<int>(std::clamp<std::int64_t>(x + 1, from, to));
+      }
+    }
+  }
+};
+
+// None where the driver would cut it by the near or far plane, or it reaches behind the camera. One that covers no
+// pixel has `low` at `high`.
+std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixels, int atlasSide) {
+  std::array<glm::i64vec2, 3> at{};
+  std::array<std::array<float, 8>, 3> values{};
+  for (int i = 0; i < 3; ++i) {
+    const FlatVertex& vertex = vertices[i];
+    const Vec4 position = vertex.position;
+    if (!(position.w > 0) || position.z < -position.w || position.z > position.w) return std::nullopt;
+    const Vec2 place = (Vec2(position) / position.w * 0.5f + 0.5f) * pixels;
+    if (!(glm::all(glm::lessThan(glm::abs(place), Vec2(FarthestCorner))))) return std::nullopt;
+    at[i] = glm::i64vec2(glm::round(place * static_cast<float>(Subpixels)));
+    const float inverseW = 1 / position.w;
+    values[i] = {position.z * inverseW * 0.5f + 0.5f, inverseW,
+                 vertex.source.x * inverseW,          vertex.source.y * inverseW,
+                 vertex.color.r * inverseW,           vertex.color.g * inverseW,
+                 vertex.color.b * inverseW,           vertex.color.a * inverseW};
+  }
+  Triangle triangle{};
+  std::int64_t area = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[1].y - at[0].y) * (at[2].x - at[0].x);
+  if (area == 0) return triangle;
+  if (area < 0) {
+    std::swap(at[1], at[2]);
+    std::swap(values[1], values[2]);
+    area = -area;
+  }
+  glm::i64vec2 low = at[0];
+  glm::i64vec2 high = at[0];
+  for (int i = 0; i < 3; ++i) {
+    low = glm::min(low, at[i]);
+    high = glm::max(high, at[i]);
+    const glm::i64vec2 from = at[(i + 1) % 3];
+    const glm::i64vec2 to = at[(i + 2) % 3];
+    // e = (to.x - from.x) * (centre.y - from.y) - (to.y - from.y) * (centre.x - from.x), with centre = pixel * 256 +
+    // 128.
+    triangle.step[i] = -(to.y - from.y) * Subpixels;
+    triangle.rise[i] = (to.x - from.x) * Subpixels;
+    triangle.start[i] = (to.x - from.x) * (Subpixels / 2 - from.y) - (to.y - from.y) * (Subpixels / 2 - from.x);
+    // Counter-clockwise with y up, an edge on the left runs down and one on the top runs to the left.
+    const bool isTopOrLeft = to.y < from.y || (to.y == from.y && to.x < from.x);
+    triangle.least[i] = isTopOrLeft ? 0 : 1;
+  }
+  // Each value is the corners' weighted by the edges' shares of the area.
+  const double twiceArea = static_cast<double>(area);
+  for (int v = 0; v < 8; ++v) {
+    double at0 = 0;
+    double right = 0;
+    double up = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double value = values[i][v] / twiceArea;
+      at0 += value * static_cast<double>(triangle.start[i]);
+      right += value * static_cast<double>(triangle.step[i]);
+      up += value * static_cast<double>(triangle.rise[i]);
+    }
+    Float4& lanesAt = v < 4 ? triangle.at.place : triangle.at.colour;
+    Float4& lanesRight = v < 4 ? triangle.right.place : triangle.right.colour;
+    Float4& lanesUp = v < 4 ? triangle.up.place : triangle.up.colour;
+    lanesAt[v % 4] = static_cast<float>(at0);
+    lanesRight[v % 4] = static_cast<float>(right);
+    lanesUp[v % 4] = static_cast<float>(up);
+  }
+  const Vec4 colour = vertices[0].color;
+  triangle.isFlat = vertices[0].position.w == vertices[1].position.w &&
+                    vertices[1].position.w == vertices[2].position.w && vertices[1].color == colour &&
+                    vertices[2].color == colour && glm::all(glm::greaterThanEqual(colour, Vec4(0))) &&
+                    glm::all(glm::lessThanEqual(colour, Vec4(1)));
+  if (triangle.isFlat) {
+    const float side = static_cast<float>(atlasSide);
+    const Vec4 scale(side / values[0][InverseWLane], side / values[0][InverseWLane], 0, 0);
+    triangle.texelAt = Vec2(triangle.at.place[2], triangle.at.place[3]) * Vec2(scale) + 0.5f;
+    triangle.texelRight = Vec2(triangle.right.place[2], triangle.right.place[3]) * Vec2(scale);
+    triangle.texelUp = Vec2(triangle.up.place[2], triangle.up.place[3]) * Vec2(scale);
+    triangle.tint = __builtin_convertvector((Float4{colour.r, colour.g, colour.b, colour.a} * 256 + 0.5f), Int4);
+  }
+  // A pixel is covered where its centre, at half a pixel, lies within.
+  const auto firstCentre = [](std::int64_t subpixel) {
+    return static_cast<int>((subpixel - Subpixels / 2 + Subpixels - 1) >> SubpixelBits);
+  };
+  triangle.low = glm::max(glm::ivec2(firstCentre(low.x), firstCentre(low.y)), glm::ivec2(0));
+  triangle.high = glm::min(glm::ivec2(firstCentre(high.x + 1), firstCentre(high.y + 1)), glm::ivec2(pixels));
+  Vec2 sourceLow = vertices[0].source;
+  Vec2 sourceHigh = vertices[0].source;
+  for (const FlatVertex& vertex : vertices) {
+    sourceLow = glm::min(sourceLow, vertex.source);
+    sourceHigh = glm::max(sourceHigh, vertex.source);
+  }
+  const float side = static_cast<float>(atlasSide);
+  triangle.texelLow = glm::clamp(glm::ivec2(glm::floor(sourceLow * side - 0.5f)), 0, atlasSide - 1);
+  triangle.texelHigh = glm::clamp(glm::ivec2(glm::floor(sourceHigh * side - 0.5f)) + 1, 0, atlasSide - 1);
+  return triangle;
+}
+
+Float4 Lanes(Pixel pixel) { return __builtin_convertvector((Int4{pixel.r, pixel.g, pixel.b, pixel.a}), Float4); }
+
+// Premultiplied colour, in bytes, laid over another as the driver blends bytes: each channel gains the other's times
+// what the colour lets through, over 255, rounded.
+void LayOver(Int4 colour, Pixel& onto) {
+  const Int4 through = 255 - Int4{colour[3], colour[3], colour[3], colour[3]};
+  const Int4 product = Int4{onto.r, onto.g, onto.b, onto.a} * through + 128;
+  Int4 sum = colour + ((product + (product >> 8)) >> 8);
+  sum = sum > 255 ? 255 : sum;
+  const Byte4 bytes = __builtin_convertvector(sum, Byte4);
+  onto = {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+void LayOver(Pixel colour, Pixel& onto) { LayOver(Int4{colour.r, colour.g, colour.b, colour.a}, onto); }
+
+std::uint32_t Word(Pixel pixel) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, &pixel, sizeof word);
+  return word;
+}
+
+// Of two colours, each channel `share` 256ths of the way from the first to the second, two channels at a time.
+std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+  constexpr std::uint32_t Alternate = 0x00ff00ff;
+  const std::uint32_t keep = 256 - share;
+  const std::uint32_t even = (((from & Alternate) * keep + (to & Alternate) * share) >> 8) & Alternate;
+  const std::uint32_t odd = ((((from >> 8) & Alternate) * keep + ((to >> 8) & Alternate) * share) >> 8) & Alternate;
+  return even | odd << 8;
+}
+
+Int4 Lanes(std::uint32_t word) {
+  return Int4{static_cast<int>(word & 255), static_cast<int>((word >> 8) & 255), static_cast<int>((word >> 16) & 255),
+              static_cast<int>(word >> 24)};
+}
+
+// From 0 to 1, to bytes, rounded.
+Int4 Bytes(Float4 value) {
+  value = value < 0 ? 0 : value;
+  value = value > 1 ? 1 : value;
+  return __builtin_convertvector(value * 255 + 0.5f, Int4);
+}
+
+}  // namespace
+
+std::size_t SquarePainter::TexelsAround(const Atlas& atlas, glm::ivec2 low, glm::ivec2 high) {
+  for (std::size_t i = 0; i < _read.size(); ++i) {
+    const glm::ivec2 end = _read[i].low + _read[i].texels.size;
+    if (glm::all(glm::greaterThanEqual(low, _read[i].low)) && glm::all(glm::lessThan(high, end))) return i;
+  }
+  Texels& read = _read.emplace_back();
+  read.low = low / TexelBlock * TexelBlock;
+  const glm::ivec2 end = glm::min((high / TexelBlock + 1) * TexelBlock, glm::ivec2(atlas.Side()));
+  atlas.Read(read.low, end - read.low, read.texels);
+  return _read.size() - 1;
+}
+
+bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVertex> triangles, const KeptPictures& kept,
+                          const Atlas& atlas, std::vector<Bitmap>& pictures) {
+  const PixelSize size = kept.under.size;
+  const int side = atlas.Side();
+  std::vector<Triangle> setUp;
+  setUp.reserve(triangles.size() / 3);
+  for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+    const std::optional<Triangle> triangle = SetUp(triangles.subspan(i).first<3>(), Vec2(size), side);
+    if (!triangle) return false;
+    const auto isOnAPart = [&](const Rect& part) {
+      return glm::all(glm::lessThan(triangle->low, glm::min(glm::ivec2(part.max), triangle->high))) &&
+             glm::all(glm::greaterThan(triangle->high, glm::max(glm::ivec2(part.min), triangle->low)));
+    };
+    if (std::ranges::any_of(parts, isOnAPart)) setUp.push_back(*triangle);
+  }
+  std::size_t read = 0;
+  for (const Texels& texels : _read) read += texels.texels.pixels.size();
+  if (_atlasVersion != atlas.Version() || read > MostTexels) {
+    _read.clear();
+    _atlasVersion = atlas.Version();
+  }
+  std::vector<std::size_t> texelsOf;
+  texelsOf.reserve(setUp.size());
+  for (const Triangle& triangle : setUp) texelsOf.push_back(TexelsAround(atlas, triangle.texelLow, triangle.texelHigh));
+
+  pictures.resize(parts.size());
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const glm::ivec2 low(parts[p].min);
+    const glm::ivec2 high(parts[p].max);
+    Bitmap& picture = pictures[p];
+    picture.size = high - low;
+    picture.pixels.resize(static_cast<std::size_t>(picture.size.x) * picture.size.y);
+    for (int y = low.y; y < high.y; ++y) {
+      std::memcpy(&picture.At(0, y - low.y), &kept.under.At(low.x, y), sizeof(Pixel) * picture.size.x);
+    }
+    for (std::size_t t = 0; t < setUp.size(); ++t) {
+      const Triangle& triangle = setUp[t];
+      const glm::ivec2 from = glm::max(triangle.low, low);
+      const glm::ivec2 to = glm::min(triangle.high, high);
+      if (from.x >= to.x || from.y >= to.y) continue;
+      const Texels& texels = _read[texelsOf[t]];
+      const glm::ivec2 lastTexel = glm::ivec2(side - 1) - texels.low;
+      for (int y = from.y; y < to.y; ++y) {
+        int first = from.x;
+        int end = to.x;
+        triangle.Span(y, first, end);
+        if (first >= end) continue;
+        const Float4 rowPlace = triangle.at.place + triangle.up.place * static_cast<float>(y);
+        const Float4 rowColour = triangle.at.colour + triangle.up.colour * static_cast<float>(y);
+        const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
+        const Pixel* over = &kept.over.At(0, y);
+        Pixel* drawn = &picture.At(0, y - low.y);
+        if (triangle.isFlat) {
+          const Vec2 rowTexel = triangle.texelAt + triangle.texelUp * static_cast<float>(y);
+          for (int x = first; x < end; ++x) {
+            if (over[x].a == 255 || !(rowPlace[0] + triangle.right.place[0] * static_cast<float>(x) < depths[x]))
+              continue;
+            // In 256ths of a texel, which is as finely as the driver filters.
+            const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f);
+            const glm::ivec2 corner = (fixed >> 8) - 1;
+            const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
+            const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
+            const Pixel* lower = &texels.texels.At(0, a.y);
+            const Pixel* upper = &texels.texels.At(0, b.y);
+            const std::uint32_t aa = Word(lower[a.x]);
+            const std::uint32_t ba = Word(lower[b.x]);
+            const std::uint32_t ab = Word(upper[a.x]);
+            const std::uint32_t bb = Word(upper[b.x]);
+            if ((aa | ba | ab | bb) == 0) continue;
+            const auto shareX = static_cast<std::uint32_t>(fixed.x & 255);
+            const std::uint32_t texel =
+                Between(Between(aa, ba, shareX), Between(ab, bb, shareX), static_cast<std::uint32_t>(fixed.y & 255));
+            LayOver((Lanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
+          }
+          continue;
+        }
+        for (int x = first; x < end; ++x) {
+          const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
+          // What lies under a kept pixel that lets nothing through is never seen.
+          if (over[x].a == 255 || !(place[0] < depths[x])) continue;
+          const float w = 1 / place[1];
+          // Linear between the four nearest texels, which stop at the atlas's edges.
+          const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
+          const glm::ivec2 corner(static_cast<int>(std::floor(texel.x)), static_cast<int>(std::floor(texel.y)));
+          const Vec2 share = texel - Vec2(corner);
+          const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
+          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
+          const Pixel* lower = &texels.texels.At(0, a.y);
+          const Pixel* upper = &texels.texels.At(0, b.y);
+          const Pixel aa = lower[a.x];
+          const Pixel ba = lower[b.x];
+          const Pixel ab = upper[a.x];
+          const Pixel bb = upper[b.x];
+          if (aa == Pixel{} && ba == Pixel{} && ab == Pixel{} && bb == Pixel{}) continue;
+          const Float4 bottom = Lanes(aa) + (Lanes(ba) - Lanes(aa)) * share.x;
+          const Float4 top = Lanes(ab) + (Lanes(bb) - Lanes(ab)) * share.x;
+          const Float4 colour = rowColour + triangle.right.colour * static_cast<float>(x);
+          LayOver(Bytes((bottom + (top - bottom) * share.y) * (colour * (w / 255))), drawn[x - low.x]);
+        }
+      }
+    }
+    for (int y = low.y; y < high.y; ++y) {
+      const Pixel* over = &kept.over.At(low.x, y);
+      Pixel* row = &picture.At(0, y - low.y);
+      for (int x = 0; x < picture.size.x; ++x) {
+        if (over[x].a == 255) {
+          row[x] = over[x];
+        } else if (over[x] != Pixel{}) {
+          LayOver(over[x], row[x]);
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace platform
