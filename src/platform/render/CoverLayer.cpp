@@ -63,6 +63,7 @@ const KeptPictures* CoverLayer::Copies() {
     const Rect all{Vec2(0), Vec2(_under->Size())};
     _under->ReadPart(all, _copies.under);
     _over->ReadPart(all, _copies.over);
+    _copies.SortSquares();
     _isCopied = true;
   }
   return &_copies;

@@ -218,6 +218,30 @@ Int4 Bytes(Float4 value) {
 
 }  // namespace
 
+void KeptPictures::SortSquares() {
+  const glm::ivec2 count = (over.size + Square - 1) / Square;
+  squares.assign(static_cast<std::size_t>(count.x) * count.y, Over::Empty);
+  std::vector<int> opaque(squares.size());
+  std::vector<int> empty(squares.size());
+  for (int y = 0; y < over.size.y; ++y) {
+    for (int x = 0; x < over.size.x; ++x) {
+      const std::size_t square = static_cast<std::size_t>(y / Square) * count.x + x / Square;
+      const Pixel pixel = over.At(x, y);
+      opaque[square] += pixel.a == 255 ? 1 : 0;
+      empty[square] += pixel == Pixel{} ? 1 : 0;
+    }
+  }
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const glm::ivec2 low = glm::ivec2(column, row) * Square;
+      const glm::ivec2 pixels = glm::min(low + Square, over.size) - low;
+      const std::size_t square = static_cast<std::size_t>(row) * count.x + column;
+      const int all = pixels.x * pixels.y;
+      squares[square] = opaque[square] == all ? Over::Opaque : empty[square] == all ? Over::Empty : Over::Mixed;
+    }
+  }
+}
+
 std::size_t SquarePainter::TexelsAround(const Atlas& atlas, glm::ivec2 low, glm::ivec2 high) {
   for (std::size_t i = 0; i < _read.size(); ++i) {
     const glm::ivec2 end = _read[i].low + _read[i].texels.size;
@@ -262,8 +286,17 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
     Bitmap& picture = pictures[p];
     picture.size = high - low;
     picture.pixels.resize(static_cast<std::size_t>(picture.size.x) * picture.size.y);
+    // Where the picture over lets nothing through, it is all that is seen.
     for (int y = low.y; y < high.y; ++y) {
-      std::memcpy(&picture.At(0, y - low.y), &kept.under.At(low.x, y), sizeof(Pixel) * picture.size.x);
+      kept.ForEachSquare(y, low.x, high.x, [&](KeptPictures::Over over, int from, int to) {
+        const Bitmap& seen = over == KeptPictures::Over::Opaque ? kept.over : kept.under;
+        std::memcpy(&picture.At(from - low.x, y - low.y), &seen.At(from, y), sizeof(Pixel) * (to - from));
+        // The depths are read next, and between two pictures they have left the caches.
+        if (over == KeptPictures::Over::Opaque) return;
+        const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
+        for (int x = from; x < to; x += 64 / static_cast<int>(sizeof(float))) __builtin_prefetch(depths + x);
+        __builtin_prefetch(depths + to - 1);
+      });
     }
     for (std::size_t t = 0; t < setUp.size(); ++t) {
       const Triangle& triangle = setUp[t];
@@ -279,37 +312,30 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
         if (first >= end) continue;
         const Float4 rowPlace = triangle.at.place + triangle.up.place * static_cast<float>(y);
         const Float4 rowColour = triangle.at.colour + triangle.up.colour * static_cast<float>(y);
+        const Vec2 rowTexel = triangle.texelAt + triangle.texelUp * static_cast<float>(y);
         const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
         const Pixel* over = &kept.over.At(0, y);
         Pixel* drawn = &picture.At(0, y - low.y);
-        if (triangle.isFlat) {
-          const Vec2 rowTexel = triangle.texelAt + triangle.texelUp * static_cast<float>(y);
-          for (int x = first; x < end; ++x) {
-            if (over[x].a == 255 || !(rowPlace[0] + triangle.right.place[0] * static_cast<float>(x) < depths[x]))
-              continue;
-            // In 256ths of a texel, which is as finely as the driver filters.
-            const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f);
-            const glm::ivec2 corner = (fixed >> 8) - 1;
-            const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
-            const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
-            const Pixel* lower = &texels.texels.At(0, a.y);
-            const Pixel* upper = &texels.texels.At(0, b.y);
-            const std::uint32_t aa = Word(lower[a.x]);
-            const std::uint32_t ba = Word(lower[b.x]);
-            const std::uint32_t ab = Word(upper[a.x]);
-            const std::uint32_t bb = Word(upper[b.x]);
-            if ((aa | ba | ab | bb) == 0) continue;
-            const auto shareX = static_cast<std::uint32_t>(fixed.x & 255);
-            const std::uint32_t texel =
-                Between(Between(aa, ba, shareX), Between(ab, bb, shareX), static_cast<std::uint32_t>(fixed.y & 255));
-            LayOver((Lanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
-          }
-          continue;
-        }
-        for (int x = first; x < end; ++x) {
+        const auto paintFlat = [&](int x) {
+          // In 256ths of a texel, which is as finely as the driver filters.
+          const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f);
+          const glm::ivec2 corner = (fixed >> 8) - 1;
+          const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
+          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
+          const Pixel* lower = &texels.texels.At(0, a.y);
+          const Pixel* upper = &texels.texels.At(0, b.y);
+          const std::uint32_t aa = Word(lower[a.x]);
+          const std::uint32_t ba = Word(lower[b.x]);
+          const std::uint32_t ab = Word(upper[a.x]);
+          const std::uint32_t bb = Word(upper[b.x]);
+          if ((aa | ba | ab | bb) == 0) return;
+          const auto shareX = static_cast<std::uint32_t>(fixed.x & 255);
+          const std::uint32_t texel =
+              Between(Between(aa, ba, shareX), Between(ab, bb, shareX), static_cast<std::uint32_t>(fixed.y & 255));
+          LayOver((Lanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
+        };
+        const auto paintInPerspective = [&](int x) {
           const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
-          // What lies under a kept pixel that lets nothing through is never seen.
-          if (over[x].a == 255 || !(place[0] < depths[x])) continue;
           const float w = 1 / place[1];
           // Linear between the four nearest texels, which stop at the atlas's edges.
           const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
@@ -323,24 +349,43 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
           const Pixel ba = lower[b.x];
           const Pixel ab = upper[a.x];
           const Pixel bb = upper[b.x];
-          if (aa == Pixel{} && ba == Pixel{} && ab == Pixel{} && bb == Pixel{}) continue;
+          if (aa == Pixel{} && ba == Pixel{} && ab == Pixel{} && bb == Pixel{}) return;
           const Float4 bottom = Lanes(aa) + (Lanes(ba) - Lanes(aa)) * share.x;
           const Float4 top = Lanes(ab) + (Lanes(bb) - Lanes(ab)) * share.x;
           const Float4 colour = rowColour + triangle.right.colour * static_cast<float>(x);
           LayOver(Bytes((bottom + (top - bottom) * share.y) * (colour * (w / 255))), drawn[x - low.x]);
-        }
+        };
+        kept.ForEachSquare(y, first, end, [&](KeptPictures::Over kind, int start, int stop) {
+          // What lies under a kept pixel that lets nothing through is never seen.
+          if (kind == KeptPictures::Over::Opaque) return;
+          const bool mayHide = kind == KeptPictures::Over::Mixed;
+          for (int x = start; x < stop; ++x) {
+            if ((mayHide && over[x].a == 255) ||
+                !(rowPlace[0] + triangle.right.place[0] * static_cast<float>(x) < depths[x])) {
+              continue;
+            }
+            if (triangle.isFlat) {
+              paintFlat(x);
+            } else {
+              paintInPerspective(x);
+            }
+          }
+        });
       }
     }
     for (int y = low.y; y < high.y; ++y) {
-      const Pixel* over = &kept.over.At(low.x, y);
+      const Pixel* over = &kept.over.At(0, y);
       Pixel* row = &picture.At(0, y - low.y);
-      for (int x = 0; x < picture.size.x; ++x) {
-        if (over[x].a == 255) {
-          row[x] = over[x];
-        } else if (over[x] != Pixel{}) {
-          LayOver(over[x], row[x]);
+      kept.ForEachSquare(y, low.x, high.x, [&](KeptPictures::Over kind, int from, int to) {
+        if (kind != KeptPictures::Over::Mixed) return;
+        for (int x = from; x < to; ++x) {
+          if (over[x].a == 255) {
+            row[x - low.x] = over[x];
+          } else if (over[x] != Pixel{}) {
+            LayOver(over[x], row[x - low.x]);
+          }
         }
-      }
+      });
     }
   }
   return true;

@@ -3,6 +3,8 @@
 // even the smallest picture: that costs more than drawing those few thousand pixels here.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,9 +16,30 @@ namespace platform {
 
 // Copies of the two kept pictures with their rows from the bottom, as the driver keeps them.
 struct KeptPictures {
+  // What the picture over holds in a square of pixels.
+  enum class Over : std::uint8_t { Empty, Mixed, Opaque };
+  static constexpr int Square = 8;  // Its side, in pixels.
+
   Bitmap under;
   std::vector<float> depths;  // Of the models, in front of the canvas too.
   Bitmap over;                // Premultiplied.
+  std::vector<Over> squares;  // Row by row from the bottom.
+
+  // Once `over` is read.
+  void SortSquares();
+  // Calls `visit(kind, from, to)` for each run of the row's pixels from `from` to before `to` within one square.
+  template <class Visit>
+  void ForEachSquare(int y, int from, int to, Visit&& visit) const {
+    const Over* row = &squares[static_cast<std::size_t>(y / Square) * Across()];
+    for (int x = from; x < to;) {
+      const int stop = std::min(to, (x / Square + 1) * Square);
+      visit(row[x / Square], x, stop);
+      x = stop;
+    }
+  }
+
+ private:
+  std::size_t Across() const { return static_cast<std::size_t>((over.size.x + Square - 1) / Square); }
 };
 
 class SquarePainter {
