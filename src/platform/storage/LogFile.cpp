@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <csignal>
 #include <iostream>
 
 namespace platform {
@@ -17,6 +18,9 @@ spdlog::level::level_enum ToFileLevel(engine::LogLevel level) {
 
 LogFile::LogFile(const std::filesystem::path& path, std::size_t maxBytes)
     : _capture([this](engine::LogLevel level, std::string_view line) { Write(level, line); }) {
+  // Where stderr is a pipe whose reader has ended, a line written there would end the game by SIGPIPE. Ignored, the
+  // write fails instead, and the line is lost there alone.
+  std::signal(SIGPIPE, SIG_IGN);
   // Opening a pipe would wait for a reader, and once that reader has gone, the next line would end the game.
   std::error_code unknown;
   if (std::filesystem::is_fifo(path, unknown)) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "ScratchFolder.h"
 #include "UnreadPipe.h"
@@ -35,6 +38,23 @@ TEST(LogFile, StillShowsErrorsWhenTheFileCannotBeWritten) {
         << path;
   }
   EXPECT_FALSE(pipe.KeptAWriterWaiting());
+}
+
+// As when the game was started with its output piped into a program that has since ended.
+TEST(LogFile, GoesOnWhenStderrIsAPipeThatNoOneReads) {
+  const ScratchFolder folder;
+  EXPECT_EXIT(
+      {
+        int ends[2] = {};
+        if (pipe(ends) != 0 || close(ends[0]) != 0 || dup2(ends[1], STDERR_FILENO) < 0) std::exit(2);
+        {
+          const LogFile log(folder.path / "game.log");
+          engine::Log::Warning("heard by no one");
+          engine::Log::Error("and the game goes on");
+        }
+        std::exit(folder.Read("game.log").find("goes on") != std::string::npos ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
