@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -53,6 +54,27 @@ TEST(LogFile, GoesOnWhenStderrIsAPipeThatNoOneReads) {
           engine::Log::Error("and the game goes on");
         }
         std::exit(folder.Read("game.log").find("goes on") != std::string::npos ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// As when the game was started with its output closed: a file opened next must not receive the lines meant for stderr.
+TEST(LogFile, KeepsStderrsLinesOutOfTheFilesOpenedWhenItWasClosed) {
+  const ScratchFolder folder;
+  EXPECT_EXIT(
+      {
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        {
+          const LogFile log(folder.path / "game.log");
+          const int other = open((folder.path / "other").c_str(), O_WRONLY | O_CREAT, 0600);
+          engine::Log::Warning("meant for stderr");
+          close(other);
+        }
+        const std::string logged = folder.Read("game.log");
+        const bool isLoggedOnce =
+            logged.find("meant") != std::string::npos && logged.find("meant") == logged.rfind("meant");
+        std::exit(isLoggedOnce && folder.Read("other").empty() ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
