@@ -1,8 +1,12 @@
 #include "platform/storage/LogFile.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 
 namespace platform {
@@ -13,10 +17,24 @@ spdlog::level::level_enum ToFileLevel(engine::LogLevel level) {
   return level == engine::LogLevel::Warning ? spdlog::level::warn : spdlog::level::err;
 }
 
+// A standard stream that whoever started the game had closed would be taken by the next file or connection opened,
+// which would then receive what is written to the stream: the log's own lines, or the graphics driver's, which in
+// the connection to the X server leave the window waiting for ever. Each is opened on /dev/null, which takes the
+// lowest free number, that is, its own.
+void OpenClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) static_cast<void>(open("/dev/null", O_RDWR));
+  }
+}
+
 }  // namespace
 
 LogFile::LogFile(const std::filesystem::path& path, std::size_t maxBytes)
     : _capture([this](engine::LogLevel level, std::string_view line) { Write(level, line); }) {
+  OpenClosedStandardStreams();
+  // Where stderr is a pipe whose reader has ended, a line written there would end the game by SIGPIPE. Ignored, the
+  // write fails instead, and the line is lost there alone.
+  std::signal(SIGPIPE, SIG_IGN);
   // Opening a pipe would wait for a reader, and once that reader has gone, the next line would end the game.
   std::error_code unknown;
   if (std::filesystem::is_fifo(path, unknown)) {

@@ -1,6 +1,7 @@
 // While it lives, this thread's log goes to a file, and its warnings and errors to stderr as well.
 // A full file becomes NAME.1.log, in place of the one before. If the file cannot be written, that is
-// said once on stderr and the game goes on. A named pipe counts as such a file.
+// said once on stderr and the game goes on. A named pipe counts as such a file. A stderr that no one reads any
+// more loses its lines, and the game goes on; a closed one is opened on /dev/null before anything else can take it.
 #pragma once
 
 #include <cstddef>

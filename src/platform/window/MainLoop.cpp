@@ -52,6 +52,8 @@ void CatchStopSignals() {
   pthread_sigmask(SIG_BLOCK, &stops, &before);
   std::thread(Watchdog).detach();
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  // The mask comes from whoever started the game, and may block them too.
+  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
 
   struct sigaction action {};
   action.sa_handler = OnStopSignal;

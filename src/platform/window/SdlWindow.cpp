@@ -1,11 +1,13 @@
 #include "platform/window/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
 
 #include <string_view>
+#include <utility>
 
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
@@ -24,6 +26,52 @@ PixelSize FirstSize() {
   return Viewport(glm::min(natural, PixelSize(desktop.w, desktop.h - TitleBarAllowance))).size;
 }
 
+// While it lives, an error that the X server reports is ignored, where Xlib's own handler would end the process. To
+// learn the driver's extensions, SDL makes a context of its own as it makes the window, and where the display can
+// make none, as with indirect rendering, that error ended the game with no word of why. The window's own context is
+// asked for after, and its failure is told.
+class XErrorsIgnored {
+ public:
+  XErrorsIgnored() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11") return;
+    _library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (_library == nullptr) return;
+    _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "XSetErrorHandler"));
+    _sync = reinterpret_cast<Sync>(dlsym(_library, "XSync"));
+    if (_setHandler != nullptr && _sync != nullptr) _before = _setHandler(&Ignore);
+  }
+  XErrorsIgnored(const XErrorsIgnored&) = delete;
+  XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+
+  // Takes the errors of the requests made so far, and then lets Xlib's handler have them again.
+  void End(SDL_Window* window) {
+    if (_before == nullptr) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+      _sync(info.info.x11.display, False);
+    }
+    _setHandler(std::exchange(_before, nullptr));
+  }
+  ~XErrorsIgnored() {
+    End(nullptr);
+    if (_library != nullptr) dlclose(_library);  // SDL still holds it.
+  }
+
+ private:
+  using Handler = int (*)(::Display*, XErrorEvent*);
+  using SetHandler = Handler (*)(Handler);
+  using Sync = int (*)(::Display*, int);
+
+  static int Ignore(::Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+  void* _library = nullptr;
+  SetHandler _setHandler = nullptr;
+  Sync _sync = nullptr;
+  Handler _before = nullptr;
+};
+
 SDL_Window* OpenWindow(const char* title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -32,8 +80,12 @@ SDL_Window* OpenWindow(const char* title) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer has its own.
   const PixelSize size = FirstSize();
-  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  XErrorsIgnored errors;
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  errors.End(window);
+  return window;
 }
 
 // Left to itself SDL tries every driver, some of them noisily, and settles for one that shows nothing.

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "ScratchFolder.h"
 #include "UnreadPipe.h"
@@ -35,6 +39,44 @@ TEST(LogFile, StillShowsErrorsWhenTheFileCannotBeWritten) {
         << path;
   }
   EXPECT_FALSE(pipe.KeptAWriterWaiting());
+}
+
+// As when the game was started with its output piped into a program that has since ended.
+TEST(LogFile, GoesOnWhenStderrIsAPipeThatNoOneReads) {
+  const ScratchFolder folder;
+  EXPECT_EXIT(
+      {
+        int ends[2] = {};
+        if (pipe(ends) != 0 || close(ends[0]) != 0 || dup2(ends[1], STDERR_FILENO) < 0) std::exit(2);
+        {
+          const LogFile log(folder.path / "game.log");
+          engine::Log::Warning("heard by no one");
+          engine::Log::Error("and the game goes on");
+        }
+        std::exit(folder.Read("game.log").find("goes on") != std::string::npos ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// As when the game was started with its output closed: a file opened next must not receive the lines meant for stderr.
+TEST(LogFile, KeepsStderrsLinesOutOfTheFilesOpenedWhenItWasClosed) {
+  const ScratchFolder folder;
+  EXPECT_EXIT(
+      {
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        {
+          const LogFile log(folder.path / "game.log");
+          const int other = open((folder.path / "other").c_str(), O_WRONLY | O_CREAT, 0600);
+          engine::Log::Warning("meant for stderr");
+          close(other);
+        }
+        const std::string logged = folder.Read("game.log");
+        const bool isLoggedOnce =
+            logged.find("meant") != std::string::npos && logged.find("meant") == logged.rfind("meant");
+        std::exit(isLoggedOnce && folder.Read("other").empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
