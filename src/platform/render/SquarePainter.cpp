@@ -277,7 +277,11 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
   }
   std::vector<std::size_t> texelsOf;
   texelsOf.reserve(setUp.size());
-  for (const Triangle& triangle : setUp) texelsOf.push_back(TexelsAround(atlas, triangle.texelLow, triangle.texelHigh));
+  // With a texel more on each side, for a sample that rounding puts a little beyond the corners' own.
+  for (const Triangle& triangle : setUp) {
+    texelsOf.push_back(
+        TexelsAround(atlas, glm::max(triangle.texelLow - 1, 0), glm::min(triangle.texelHigh + 1, side - 1)));
+  }
 
   pictures.resize(parts.size());
   for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -304,7 +308,8 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
       const glm::ivec2 to = glm::min(triangle.high, high);
       if (from.x >= to.x || from.y >= to.y) continue;
       const Texels& texels = _read[texelsOf[t]];
-      const glm::ivec2 lastTexel = glm::ivec2(side - 1) - texels.low;
+      // Those read stop at the atlas's edges, or hold all that can be sampled.
+      const glm::ivec2 lastTexel = texels.texels.size - 1;
       for (int y = from.y; y < to.y; ++y) {
         int first = from.x;
         int end = to.x;
@@ -320,8 +325,8 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
           // In 256ths of a texel, which is as finely as the driver filters.
           const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f);
           const glm::ivec2 corner = (fixed >> 8) - 1;
-          const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
-          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
+          const glm::ivec2 a = glm::clamp(corner - texels.low, glm::ivec2(0), lastTexel);
+          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, glm::ivec2(0), lastTexel);
           const Pixel* lower = &texels.texels.At(0, a.y);
           const Pixel* upper = &texels.texels.At(0, b.y);
           const std::uint32_t aa = Word(lower[a.x]);
@@ -341,8 +346,8 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
           const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
           const glm::ivec2 corner(static_cast<int>(std::floor(texel.x)), static_cast<int>(std::floor(texel.y)));
           const Vec2 share = texel - Vec2(corner);
-          const glm::ivec2 a = glm::clamp(corner - texels.low, -texels.low, lastTexel);
-          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, -texels.low, lastTexel);
+          const glm::ivec2 a = glm::clamp(corner - texels.low, glm::ivec2(0), lastTexel);
+          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, glm::ivec2(0), lastTexel);
           const Pixel* lower = &texels.texels.At(0, a.y);
           const Pixel* upper = &texels.texels.At(0, b.y);
           const Pixel aa = lower[a.x];
