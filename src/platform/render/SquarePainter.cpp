@@ -149,11 +149,11 @@ std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixe
                     vertices[2].color == colour && glm::all(glm::greaterThanEqual(colour, Vec4(0))) &&
                     glm::all(glm::lessThanEqual(colour, Vec4(1)));
   if (triangle.isFlat) {
-    const float side = static_cast<float>(atlasSide);
-    const Vec4 scale(side / values[0][InverseWLane], side / values[0][InverseWLane], 0, 0);
-    triangle.texelAt = Vec2(triangle.at.place[2], triangle.at.place[3]) * Vec2(scale) + 0.5f;
-    triangle.texelRight = Vec2(triangle.right.place[2], triangle.right.place[3]) * Vec2(scale);
-    triangle.texelUp = Vec2(triangle.up.place[2], triangle.up.place[3]) * Vec2(scale);
+    // The texture coordinates are those divided by w, which is the same everywhere.
+    const float scale = static_cast<float>(atlasSide) / values[0][InverseWLane];
+    triangle.texelAt = Vec2(triangle.at.place[2], triangle.at.place[3]) * scale + 0.5f;
+    triangle.texelRight = Vec2(triangle.right.place[2], triangle.right.place[3]) * scale;
+    triangle.texelUp = Vec2(triangle.up.place[2], triangle.up.place[3]) * scale;
     triangle.tint = __builtin_convertvector((Float4{colour.r, colour.g, colour.b, colour.a} * 256 + 0.5f), Int4);
   }
   // A pixel is covered where its centre, at half a pixel, lies within.
