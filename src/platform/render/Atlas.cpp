@@ -1,6 +1,7 @@
 #include "platform/render/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 
 #include "platform/render/Polygon.h"
@@ -20,6 +21,12 @@ Bitmap WithGutter(const Bitmap& bitmap) {
     padded.At(padded.size.x - 1, y) = row[bitmap.size.x - 1];
   }
   return padded;
+}
+
+// An atlas made in place of another may write the same texels in the same order: it takes a version of its own.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
 }
 
 void Atlas::Clear() {
-  ++_version;
+  _version = NextVersion();
   _skyline.assign(_side / ColumnWidth, 0);
   _overflowed = false;
   _held.clear();  // Their places are given out again.
@@ -128,7 +135,7 @@ void Atlas::Read(glm::ivec2 low, PixelSize size, Bitmap& texels) const {
 }
 
 void Atlas::Upload(const Write& write) const {
-  ++_version;
+  _version = NextVersion();
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, write.corner.x, write.corner.y, write.padded.size.x, write.padded.size.y, GL_RGBA,
                   GL_UNSIGNED_BYTE, write.padded.pixels.data());

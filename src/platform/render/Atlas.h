@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,8 +52,8 @@ class Atlas {
   // Whether something has found no room.
   bool HasOverflowed() const { return _overflowed; }
   void Clear();
-  // Changes whenever what the texture holds may have changed.
-  int Version() const { return _version; }
+  // Changes whenever what the texture holds may have changed, and no two atlases ever have the same.
+  std::uint64_t Version() const { return _version; }
   // The texels from `low`, `size.x` of them in a row, into `texels`, with its rows in the texture's order: the row that
   // holds texture coordinate v is v times the side, as in what Add places. Blocks for the driver.
   void Read(glm::ivec2 low, PixelSize size, Bitmap& texels) const;
@@ -78,7 +79,7 @@ class Atlas {
   bool _overflowed = false;
   bool _isHeld = false;
   std::vector<Write> _held;
-  mutable int _version = 0;
+  mutable std::uint64_t _version = 0;
 };
 
 }  // namespace platform

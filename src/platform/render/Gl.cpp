@@ -77,7 +77,7 @@ void Scissor(const Rect& area) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-float WidenViewport(PixelSize target) {
+int ViewportWidening(PixelSize target) {
   // Odd, so that the viewport's corner falls on a whole pixel.
   constexpr int Widest = 5;
   static const int largest = [] {
@@ -87,6 +87,11 @@ float WidenViewport(PixelSize target) {
   }();
   int factor = Widest;
   while (factor > 1 && factor * std::max(target.x, target.y) > largest) factor -= 2;
+  return factor;
+}
+
+float WidenViewport(PixelSize target) {
+  const int factor = ViewportWidening(target);
   const int reach = (factor - 1) / 2;
   glViewport(-reach * target.x, -reach * target.y, factor * target.x, factor * target.y);
   return 1.0f / static_cast<float>(factor);

@@ -66,6 +66,8 @@ void Scissor(const Rect& area);
 // times the target's size about its centre and returns the factor by which clip-space x and y are to be drawn in, so
 // that every pixel stays where it was and only what lies far outside needs clipping.
 float WidenViewport(PixelSize target);
+// The factor by which WidenViewport widens the viewport for a target of that size; odd.
+int ViewportWidening(PixelSize target);
 
 // Describes `count` floats at `offset` in each vertex of the bound buffer.
 void SetAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/render/Gl.h"
+
 namespace platform {
 namespace {
 
 // Corners are placed on a grid of 1/256 of a pixel, as the driver places them, and a pixel is covered where its centre
-// lies within the triangle, or on an edge at its top or left, so that two triangles that share an edge never both
+// lies within the triangle, or on an edge at its left or bottom, so that two triangles that share an edge never both
 // cover a pixel on it.
 constexpr int SubpixelBits = 8;
 constexpr std::int64_t Subpixels = std::int64_t{1} << SubpixelBits;
@@ -84,16 +86,23 @@ struct Triangle {
 
 // None where the driver would cut it by the near or far plane, or it reaches behind the camera. One that covers no
 // pixel has `low` at `high`.
-std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixels, int atlasSide) {
+std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixels, int atlasSide, int widening) {
+  // Where the driver puts a corner, step by step as it does: drawn in by the viewport's widening, divided by w, and
+  // placed in the wide viewport, with the pixels' centres then at whole numbers.
+  const float inward = 1.0f / static_cast<float>(widening);
+  const Vec2 scale = Vec2(pixels * static_cast<float>(widening)) * 0.5f;
+  const Vec2 offset = scale - pixels * static_cast<float>((widening - 1) / 2);
   std::array<glm::i64vec2, 3> at{};
   std::array<std::array<float, 8>, 3> values{};
   for (int i = 0; i < 3; ++i) {
     const FlatVertex& vertex = vertices[i];
     const Vec4 position = vertex.position;
     if (!(position.w > 0) || position.z < -position.w || position.z > position.w) return std::nullopt;
-    const Vec2 place = (Vec2(position) / position.w * 0.5f + 0.5f) * pixels;
+    const float w = 1.0f / position.w;
+    const Vec2 place = Vec2(position) * inward * w * scale + offset;
     if (!(glm::all(glm::lessThan(glm::abs(place), Vec2(FarthestCorner))))) return std::nullopt;
-    at[i] = glm::i64vec2(glm::round(place * static_cast<float>(Subpixels)));
+    const Vec2 snapped = (place - 0.5f) * static_cast<float>(Subpixels);
+    at[i] = glm::i64vec2(std::lrint(snapped.x), std::lrint(snapped.y)) + Subpixels / 2;
     const float inverseW = 1 / position.w;
     values[i] = {position.z * inverseW * 0.5f + 0.5f, inverseW,
                  vertex.source.x * inverseW,          vertex.source.y * inverseW,
@@ -120,9 +129,11 @@ std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixe
     triangle.step[i] = -(to.y - from.y) * Subpixels;
     triangle.rise[i] = (to.x - from.x) * Subpixels;
     triangle.start[i] = (to.x - from.x) * (Subpixels / 2 - from.y) - (to.y - from.y) * (Subpixels / 2 - from.x);
-    // Counter-clockwise with y up, an edge on the left runs down and one on the top runs to the left.
-    const bool isTopOrLeft = to.y < from.y || (to.y == from.y && to.x < from.x);
-    triangle.least[i] = isTopOrLeft ? 0 : 1;
+    // The driver keeps a picture's rows from the bottom and takes the first of them for its top, so that a centre on
+    // an edge at the left or the bottom is covered. Counter-clockwise with y up, an edge on the left runs down and one
+    // at the bottom runs to the right.
+    const bool isLeftOrBottom = to.y < from.y || (to.y == from.y && to.x > from.x);
+    triangle.least[i] = isLeftOrBottom ? 0 : 1;
   }
   // Each value is the corners' weighted by the edges' shares of the area.
   const double twiceArea = static_cast<double>(area);
@@ -199,8 +210,10 @@ std::uint32_t Word(Pixel pixel) {
 std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
   constexpr std::uint32_t Alternate = 0x00ff00ff;
   const std::uint32_t keep = 256 - share;
-  const std::uint32_t even = (((from & Alternate) * keep + (to & Alternate) * share) >> 8) & Alternate;
-  const std::uint32_t odd = ((((from >> 8) & Alternate) * keep + ((to >> 8) & Alternate) * share) >> 8) & Alternate;
+  constexpr std::uint32_t Half = 0x00800080;
+  const std::uint32_t even = (((from & Alternate) * keep + (to & Alternate) * share + Half) >> 8) & Alternate;
+  const std::uint32_t odd =
+      ((((from >> 8) & Alternate) * keep + ((to >> 8) & Alternate) * share + Half) >> 8) & Alternate;
   return even | odd << 8;
 }
 
@@ -261,7 +274,8 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
   std::vector<Triangle> setUp;
   setUp.reserve(triangles.size() / 3);
   for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
-    const std::optional<Triangle> triangle = SetUp(triangles.subspan(i).first<3>(), Vec2(size), side);
+    const std::optional<Triangle> triangle =
+        SetUp(triangles.subspan(i).first<3>(), Vec2(size), side, ViewportWidening(size));
     if (!triangle) return false;
     const auto isOnAPart = [&](const Rect& part) {
       return glm::all(glm::lessThan(triangle->low, glm::min(glm::ivec2(part.max), triangle->high))) &&
@@ -323,7 +337,8 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
         Pixel* drawn = &picture.At(0, y - low.y);
         const auto paintFlat = [&](int x) {
           // In 256ths of a texel, which is as finely as the driver filters.
-          const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f);
+          const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f +
+                                 0.5f);
           const glm::ivec2 corner = (fixed >> 8) - 1;
           const glm::ivec2 a = glm::clamp(corner - texels.low, glm::ivec2(0), lastTexel);
           const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, glm::ivec2(0), lastTexel);

@@ -61,7 +61,7 @@ class SquarePainter {
   std::size_t TexelsAround(const Atlas& atlas, glm::ivec2 low, glm::ivec2 high);
 
   std::vector<Texels> _read;
-  int _atlasVersion = -1;
+  std::uint64_t _atlasVersion = 0;
 };
 
 }  // namespace platform
