@@ -217,9 +217,28 @@ std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share)
   return even | odd << 8;
 }
 
-Int4 Lanes(std::uint32_t word) {
+Int4 WordLanes(std::uint32_t word) {
   return Int4{static_cast<int>(word & 255), static_cast<int>((word >> 8) & 255), static_cast<int>((word >> 16) & 255),
               static_cast<int>(word >> 24)};
+}
+
+// The four texels from `corner` up and to the right, of those read, which stop at the edges of what was read.
+struct Neighbours {
+  Pixel lowLeft;
+  Pixel lowRight;
+  Pixel highLeft;
+  Pixel highRight;
+
+  bool AreEmpty() const {
+    return lowLeft == Pixel{} && lowRight == Pixel{} && highLeft == Pixel{} && highRight == Pixel{};
+  }
+};
+
+Neighbours NeighboursOf(const Bitmap& texels, glm::ivec2 corner) {
+  const glm::ivec2 last = texels.size - 1;
+  const glm::ivec2 a = glm::clamp(corner, glm::ivec2(0), last);
+  const glm::ivec2 b = glm::clamp(corner + 1, glm::ivec2(0), last);
+  return {texels.At(a.x, a.y), texels.At(b.x, a.y), texels.At(a.x, b.y), texels.At(b.x, b.y)};
 }
 
 // From 0 to 1, to bytes, rounded.
@@ -322,8 +341,6 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
       const glm::ivec2 to = glm::min(triangle.high, high);
       if (from.x >= to.x || from.y >= to.y) continue;
       const Texels& texels = _read[texelsOf[t]];
-      // Those read stop at the atlas's edges, or hold all that can be sampled.
-      const glm::ivec2 lastTexel = texels.texels.size - 1;
       for (int y = from.y; y < to.y; ++y) {
         int first = from.x;
         int end = to.x;
@@ -339,20 +356,16 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
           // In 256ths of a texel, which is as finely as the driver filters.
           const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f +
                                  0.5f);
-          const glm::ivec2 corner = (fixed >> 8) - 1;
-          const glm::ivec2 a = glm::clamp(corner - texels.low, glm::ivec2(0), lastTexel);
-          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, glm::ivec2(0), lastTexel);
-          const Pixel* lower = &texels.texels.At(0, a.y);
-          const Pixel* upper = &texels.texels.At(0, b.y);
-          const std::uint32_t aa = Word(lower[a.x]);
-          const std::uint32_t ba = Word(lower[b.x]);
-          const std::uint32_t ab = Word(upper[a.x]);
-          const std::uint32_t bb = Word(upper[b.x]);
-          if ((aa | ba | ab | bb) == 0) return;
+          const Neighbours near = NeighboursOf(texels.texels, (fixed >> 8) - 1 - texels.low);
+          if (near.AreEmpty()) return;
+          const std::uint32_t aa = Word(near.lowLeft);
+          const std::uint32_t ba = Word(near.lowRight);
+          const std::uint32_t ab = Word(near.highLeft);
+          const std::uint32_t bb = Word(near.highRight);
           const auto shareX = static_cast<std::uint32_t>(fixed.x & 255);
           const std::uint32_t texel =
               Between(Between(aa, ba, shareX), Between(ab, bb, shareX), static_cast<std::uint32_t>(fixed.y & 255));
-          LayOver((Lanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
+          LayOver((WordLanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
         };
         const auto paintInPerspective = [&](int x) {
           const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
@@ -361,17 +374,10 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
           const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
           const glm::ivec2 corner(static_cast<int>(std::floor(texel.x)), static_cast<int>(std::floor(texel.y)));
           const Vec2 share = texel - Vec2(corner);
-          const glm::ivec2 a = glm::clamp(corner - texels.low, glm::ivec2(0), lastTexel);
-          const glm::ivec2 b = glm::clamp(corner + 1 - texels.low, glm::ivec2(0), lastTexel);
-          const Pixel* lower = &texels.texels.At(0, a.y);
-          const Pixel* upper = &texels.texels.At(0, b.y);
-          const Pixel aa = lower[a.x];
-          const Pixel ba = lower[b.x];
-          const Pixel ab = upper[a.x];
-          const Pixel bb = upper[b.x];
-          if (aa == Pixel{} && ba == Pixel{} && ab == Pixel{} && bb == Pixel{}) return;
-          const Float4 bottom = Lanes(aa) + (Lanes(ba) - Lanes(aa)) * share.x;
-          const Float4 top = Lanes(ab) + (Lanes(bb) - Lanes(ab)) * share.x;
+          const Neighbours near = NeighboursOf(texels.texels, corner - texels.low);
+          if (near.AreEmpty()) return;
+          const Float4 bottom = Lanes(near.lowLeft) + (Lanes(near.lowRight) - Lanes(near.lowLeft)) * share.x;
+          const Float4 top = Lanes(near.highLeft) + (Lanes(near.highRight) - Lanes(near.highLeft)) * share.x;
           const Float4 colour = rowColour + triangle.right.colour * static_cast<float>(x);
           LayOver(Bytes((bottom + (top - bottom) * share.y) * (colour * (w / 255))), drawn[x - low.x]);
         };
