@@ -27,7 +27,9 @@ constexpr std::size_t MostTexels = std::size_t{1} << 20;
 // Four lanes that the compiler keeps in one register.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = std::int32_t __attribute__((vector_size(16)));
-using Byte4 = std::uint8_t __attribute__((vector_size(4)));
+// Two pixels' channels, widened so that a byte times 256 fits in each.
+using Short8 = std::uint16_t __attribute__((vector_size(16)));
+using Byte8 = std::uint8_t __attribute__((vector_size(8)));
 
 // What is interpolated across a triangle: the depth and the reciprocal of w, with the texture coordinates divided by
 // w, and the colour divided by w, so that they are interpolated with perspective as the driver does.
@@ -59,7 +61,7 @@ struct Triangle {
   Vec2 texelAt;
   Vec2 texelRight;
   Vec2 texelUp;
-  Int4 tint;
+  Short8 tint;  // Twice over.
 
   // The columns of the row that it covers, from `from` to before `to`.
   void Span(int y, int& from, int& to) const {
@@ -165,7 +167,8 @@ std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixe
     triangle.texelAt = Vec2(triangle.at.place[2], triangle.at.place[3]) * scale + 0.5f;
     triangle.texelRight = Vec2(triangle.right.place[2], triangle.right.place[3]) * scale;
     triangle.texelUp = Vec2(triangle.up.place[2], triangle.up.place[3]) * scale;
-    triangle.tint = __builtin_convertvector((Float4{colour.r, colour.g, colour.b, colour.a} * 256 + 0.5f), Int4);
+    const Int4 tint = __builtin_convertvector((Float4{colour.r, colour.g, colour.b, colour.a} * 256 + 0.5f), Int4);
+    triangle.tint = __builtin_convertvector(__builtin_shufflevector(tint, tint, 0, 1, 2, 3, 0, 1, 2, 3), Short8);
   }
   // A pixel is covered where its centre, at half a pixel, lies within.
   const auto firstCentre = [](std::int64_t subpixel) {
@@ -187,39 +190,57 @@ std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixe
 
 Float4 Lanes(Pixel pixel) { return __builtin_convertvector((Int4{pixel.r, pixel.g, pixel.b, pixel.a}), Float4); }
 
-// Premultiplied colour, in bytes, laid over another as the driver blends bytes: each channel gains the other's times
-// what the colour lets through, over 255, rounded.
-void LayOver(Int4 colour, Pixel& onto) {
-  const Int4 through = 255 - Int4{colour[3], colour[3], colour[3], colour[3]};
-  const Int4 product = Int4{onto.r, onto.g, onto.b, onto.a} * through + 128;
-  Int4 sum = colour + ((product + (product >> 8)) >> 8);
+// Two pixels side by side.
+std::uint64_t Pair(const Pixel* pixels) {
+  std::uint64_t pair = 0;
+  std::memcpy(&pair, pixels, sizeof pair);
+  return pair;
+}
+
+// A channel to a lane.
+Short8 Widened(std::uint64_t pair) {
+  Byte8 bytes;
+  std::memcpy(&bytes, &pair, sizeof bytes);
+  return __builtin_convertvector(bytes, Short8);
+}
+
+// Premultiplied colour, a byte in each of the first four lanes, laid over another as the driver blends bytes: each
+// channel gains the other's times what the colour lets through, over 255, rounded. No lane passes 16 bits.
+void LayOver(Short8 colour, Pixel& onto) {
+  const Short8 through = 255 - __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 3, 3, 3, 3);
+  Byte8 under{};
+  std::memcpy(&under, &onto, sizeof onto);
+  const Short8 product = __builtin_convertvector(under, Short8) * through + 128;
+  Short8 sum = colour + ((product + (product >> 8)) >> 8);
   sum = sum > 255 ? 255 : sum;
-  const Byte4 bytes = __builtin_convertvector(sum, Byte4);
+  const Byte8 bytes = __builtin_convertvector(sum, Byte8);
   onto = {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
-void LayOver(Pixel colour, Pixel& onto) { LayOver(Int4{colour.r, colour.g, colour.b, colour.a}, onto); }
-
-std::uint32_t Word(Pixel pixel) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, &pixel, sizeof word);
-  return word;
+void LayOver(Pixel colour, Pixel& onto) {
+  Byte8 bytes{};
+  std::memcpy(&bytes, &colour, sizeof colour);
+  LayOver(__builtin_convertvector(bytes, Short8), onto);
 }
 
-// Of two colours, each channel `share` 256ths of the way from the first to the second, two channels at a time.
-std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
-  constexpr std::uint32_t Alternate = 0x00ff00ff;
-  const std::uint32_t keep = 256 - share;
-  constexpr std::uint32_t Half = 0x00800080;
-  const std::uint32_t even = (((from & Alternate) * keep + (to & Alternate) * share + Half) >> 8) & Alternate;
-  const std::uint32_t odd =
-      ((((from >> 8) & Alternate) * keep + ((to >> 8) & Alternate) * share + Half) >> 8) & Alternate;
-  return even | odd << 8;
+void LayOver(Int4 colour, Pixel& onto) {
+  LayOver(__builtin_convertvector(__builtin_shufflevector(colour, colour, 0, 1, 2, 3, 0, 1, 2, 3), Short8), onto);
 }
 
-Int4 WordLanes(std::uint32_t word) {
-  return Int4{static_cast<int>(word & 255), static_cast<int>((word >> 8) & 255), static_cast<int>((word >> 16) & 255),
-              static_cast<int>(word >> 24)};
+// Each lane `share` 256ths of the way from `from` to `to`, rounded.
+Short8 Between(Short8 from, Short8 to, std::uint16_t share) {
+  return (from * static_cast<std::uint16_t>(256 - share) + to * share + 128) >> 8;
+}
+
+// A flat sprite's pixel: the texels of two rows, each two wide, filtered by `share` in 256ths, tinted in 256ths and
+// laid "over" `onto`, in the driver's own rounding at each step. No lane passes 16 bits: a byte times 256 at most.
+void PaintFilteredOver(Short8 low, Short8 high, glm::ivec2 share, Short8 tint, Pixel& onto) {
+  const Short8 left = __builtin_shufflevector(low, high, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Short8 right = __builtin_shufflevector(low, high, 4, 5, 6, 7, 12, 13, 14, 15);
+  const Short8 rows = Between(left, right, static_cast<std::uint16_t>(share.x));
+  const Short8 top = __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7);
+  const Short8 colour = (Between(rows, top, static_cast<std::uint16_t>(share.y)) * tint + 128) >> 8;
+  LayOver(colour, onto);
 }
 
 // The four texels from `corner` up and to the right, of those read, which stop at the edges of what was read.
@@ -352,20 +373,35 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
         const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
         const Pixel* over = &kept.over.At(0, y);
         Pixel* drawn = &picture.At(0, y - low.y);
+        // In 256ths of a texel, which is as finely as the driver filters: the texel from which it is filtered, plus
+        // one, times 256, and its share of the next.
+        const auto fixedAt = [&](int x) {
+          return glm::ivec2(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f + 0.5f);
+        };
+        // Where every sample of the row lies within what was read, as it does but for rounding, none is clamped.
+        const glm::ivec2 lastCorner = texels.texels.size - 2;
+        const glm::ivec2 firstCorner = (fixedAt(first) >> 8) - 1 - texels.low;
+        const glm::ivec2 endCorner = (fixedAt(end - 1) >> 8) - 1 - texels.low;
+        const bool isWithin = glm::all(glm::greaterThanEqual(glm::min(firstCorner, endCorner), glm::ivec2(0))) &&
+                              glm::all(glm::lessThanEqual(glm::max(firstCorner, endCorner), lastCorner));
         const auto paintFlat = [&](int x) {
-          // In 256ths of a texel, which is as finely as the driver filters.
-          const glm::ivec2 fixed(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f +
-                                 0.5f);
-          const Neighbours near = NeighboursOf(texels.texels, (fixed >> 8) - 1 - texels.low);
-          if (near.AreEmpty()) return;
-          const std::uint32_t aa = Word(near.lowLeft);
-          const std::uint32_t ba = Word(near.lowRight);
-          const std::uint32_t ab = Word(near.highLeft);
-          const std::uint32_t bb = Word(near.highRight);
-          const auto shareX = static_cast<std::uint32_t>(fixed.x & 255);
-          const std::uint32_t texel =
-              Between(Between(aa, ba, shareX), Between(ab, bb, shareX), static_cast<std::uint32_t>(fixed.y & 255));
-          LayOver((WordLanes(texel) * triangle.tint + 128) >> 8, drawn[x - low.x]);
+          const glm::ivec2 fixed = fixedAt(x);
+          const glm::ivec2 corner = (fixed >> 8) - 1 - texels.low;
+          std::uint64_t lowPair = 0;
+          std::uint64_t highPair = 0;
+          if (isWithin) {
+            const Pixel* texel = &texels.texels.At(corner.x, corner.y);
+            lowPair = Pair(texel);
+            highPair = Pair(texel + texels.texels.size.x);
+          } else {
+            const Neighbours near = NeighboursOf(texels.texels, corner);
+            const std::array<Pixel, 2> lows{near.lowLeft, near.lowRight};
+            const std::array<Pixel, 2> highs{near.highLeft, near.highRight};
+            lowPair = Pair(lows.data());
+            highPair = Pair(highs.data());
+          }
+          if ((lowPair | highPair) == 0) return;
+          PaintFilteredOver(Widened(lowPair), Widened(highPair), fixed & 255, triangle.tint, drawn[x - low.x]);
         };
         const auto paintInPerspective = [&](int x) {
           const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
