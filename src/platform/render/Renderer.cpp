@@ -445,11 +445,11 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
   _figures.isCovered = isCovered;
   _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
-  if (isCovered && isPartial && !middlePart && drawn[1].empty()) {
-    // Then nothing is drawn over the parts but the kept picture, and they are drawn on this thread where they can be:
-    // the driver would wake all of its filling threads for them.
+  if (isCovered && isPartial && !middlePart) {
+    // Then the parts hold the kept pictures and what is drawn between them and in front, and they are drawn on this
+    // thread where they can be: the driver would wake all of its filling threads for them.
     const KeptPictures* kept = _cover.Copies();
-    if (kept && _squares.Paint(_parts, drawn[0], *kept, _patches->GetAtlas(), _partPictures)) {
+    if (kept && _squares.Paint(_parts, drawn[0], drawn[1], *kept, _patches->GetAtlas(), _partPictures)) {
       for (std::size_t i = 0; i < _parts.size(); ++i) _target->WritePart(_parts[i], _partPictures[i]);
       _figures.isDrawnHere = true;
       _isWhole = true;

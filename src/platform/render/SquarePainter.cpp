@@ -21,6 +21,9 @@ constexpr std::int64_t Subpixels = std::int64_t{1} << SubpixelBits;
 constexpr float FarthestCorner = 1 << 20;
 // Texels are read from the atlas in blocks of this many on a side, so that neighbouring sprites share a read.
 constexpr int TexelBlock = 32;
+// The largest share of the picture that the triangles may cover, within the parts, for them to be painted here.
+// Over more, the driver's filling threads are worth waking.
+constexpr float MostCovered = 0.2f;
 // The most texels kept at once; more are read again.
 constexpr std::size_t MostTexels = std::size_t{1} << 20;
 
@@ -62,6 +65,10 @@ struct Triangle {
   Vec2 texelRight;
   Vec2 texelUp;
   Short8 tint;  // Twice over.
+  // What is read of the atlas around the texels that it samples, and where that begins.
+  const Bitmap* texels = nullptr;
+  glm::ivec2 texelsLow{};
+  float pixels = 0;  // That it covers, about.
 
   // The columns of the row that it covers, from `from` to before `to`.
   void Span(int y, int& from, int& to) const {
@@ -119,6 +126,7 @@ std::optional<Triangle> SetUp(std::span<const FlatVertex, 3> vertices, Vec2 pixe
     std::swap(values[1], values[2]);
     area = -area;
   }
+  triangle.pixels = static_cast<float>(area) / (2 * Subpixels * Subpixels);
   glm::i64vec2 low = at[0];
   glm::i64vec2 high = at[0];
   for (int i = 0; i < 3; ++i) {
@@ -269,6 +277,98 @@ Int4 Bytes(Float4 value) {
   return __builtin_convertvector(value * 255 + 0.5f, Int4);
 }
 
+// Paints the triangles over what `picture` holds of the part from `low` to `high`, where they pass the depth test.
+// Under the picture over, they are left out where it lets nothing through.
+template <bool IsUnderTheOver>
+void PaintTriangles(std::span<const Triangle> triangles, const KeptPictures& kept, int atlasSide, glm::ivec2 low,
+                    glm::ivec2 high, Bitmap& picture) {
+  const int side = atlasSide;
+  const glm::ivec2 size = kept.under.size;
+  for (const Triangle& triangle : triangles) {
+    const glm::ivec2 from = glm::max(triangle.low, low);
+    const glm::ivec2 to = glm::min(triangle.high, high);
+    if (from.x >= to.x || from.y >= to.y) continue;
+    const Bitmap& texelsRead = *triangle.texels;
+    const glm::ivec2 texelsLow = triangle.texelsLow;
+    for (int y = from.y; y < to.y; ++y) {
+      int first = from.x;
+      int end = to.x;
+      triangle.Span(y, first, end);
+      if (first >= end) continue;
+      const Float4 rowPlace = triangle.at.place + triangle.up.place * static_cast<float>(y);
+      const Float4 rowColour = triangle.at.colour + triangle.up.colour * static_cast<float>(y);
+      const Vec2 rowTexel = triangle.texelAt + triangle.texelUp * static_cast<float>(y);
+      const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
+      const Pixel* over = &kept.over.At(0, y);
+      Pixel* drawn = &picture.At(0, y - low.y);
+      // In 256ths of a texel, which is as finely as the driver filters: the texel from which it is filtered, plus
+      // one, times 256, and its share of the next.
+      const auto fixedAt = [&](int x) {
+        return glm::ivec2(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f + 0.5f);
+      };
+      // Where every sample of the row lies within what was read, as it does but for rounding, none is clamped.
+      const glm::ivec2 lastCorner = texelsRead.size - 2;
+      const glm::ivec2 firstCorner = (fixedAt(first) >> 8) - 1 - texelsLow;
+      const glm::ivec2 endCorner = (fixedAt(end - 1) >> 8) - 1 - texelsLow;
+      const bool isWithin = glm::all(glm::greaterThanEqual(glm::min(firstCorner, endCorner), glm::ivec2(0))) &&
+                            glm::all(glm::lessThanEqual(glm::max(firstCorner, endCorner), lastCorner));
+      const auto paintFlat = [&](int x) {
+        const glm::ivec2 fixed = fixedAt(x);
+        const glm::ivec2 corner = (fixed >> 8) - 1 - texelsLow;
+        std::uint64_t lowPair = 0;
+        std::uint64_t highPair = 0;
+        if (isWithin) {
+          const Pixel* texel = &texelsRead.At(corner.x, corner.y);
+          lowPair = Pair(texel);
+          highPair = Pair(texel + texelsRead.size.x);
+        } else {
+          const Neighbours near = NeighboursOf(texelsRead, corner);
+          const std::array<Pixel, 2> lows{near.lowLeft, near.lowRight};
+          const std::array<Pixel, 2> highs{near.highLeft, near.highRight};
+          lowPair = Pair(lows.data());
+          highPair = Pair(highs.data());
+        }
+        if ((lowPair | highPair) == 0) return;
+        PaintFilteredOver(Widened(lowPair), Widened(highPair), fixed & 255, triangle.tint, drawn[x - low.x]);
+      };
+      const auto paintInPerspective = [&](int x) {
+        const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
+        const float w = 1 / place[1];
+        // Linear between the four nearest texels, which stop at the atlas's edges.
+        const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
+        const glm::ivec2 corner(static_cast<int>(std::floor(texel.x)), static_cast<int>(std::floor(texel.y)));
+        const Vec2 share = texel - Vec2(corner);
+        const Neighbours near = NeighboursOf(texelsRead, corner - texelsLow);
+        if (near.AreEmpty()) return;
+        const Float4 bottom = Lanes(near.lowLeft) + (Lanes(near.lowRight) - Lanes(near.lowLeft)) * share.x;
+        const Float4 top = Lanes(near.highLeft) + (Lanes(near.highRight) - Lanes(near.highLeft)) * share.x;
+        const Float4 colour = rowColour + triangle.right.colour * static_cast<float>(x);
+        LayOver(Bytes((bottom + (top - bottom) * share.y) * (colour * (w / 255))), drawn[x - low.x]);
+      };
+      const auto paint = [&](int x) {
+        if (!(rowPlace[0] + triangle.right.place[0] * static_cast<float>(x) < depths[x])) return;
+        if (triangle.isFlat) {
+          paintFlat(x);
+        } else {
+          paintInPerspective(x);
+        }
+      };
+      if constexpr (IsUnderTheOver) {
+        kept.ForEachSquare(y, first, end, [&](KeptPictures::Over kind, int start, int stop) {
+          // What lies under a kept pixel that lets nothing through is never seen.
+          if (kind == KeptPictures::Over::Opaque) return;
+          const bool mayHide = kind == KeptPictures::Over::Mixed;
+          for (int x = start; x < stop; ++x) {
+            if (!(mayHide && over[x].a == 255)) paint(x);
+          }
+        });
+      } else {
+        for (int x = first; x < end; ++x) paint(x);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void KeptPictures::SortSquares() {
@@ -307,34 +407,53 @@ std::size_t SquarePainter::TexelsAround(const Atlas& atlas, glm::ivec2 low, glm:
   return _read.size() - 1;
 }
 
-bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVertex> triangles, const KeptPictures& kept,
-                          const Atlas& atlas, std::vector<Bitmap>& pictures) {
+bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVertex> between,
+                          std::span<const FlatVertex> inFront, const KeptPictures& kept, const Atlas& atlas,
+                          std::vector<Bitmap>& pictures) {
   const PixelSize size = kept.under.size;
   const int side = atlas.Side();
-  std::vector<Triangle> setUp;
-  setUp.reserve(triangles.size() / 3);
-  for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
-    const std::optional<Triangle> triangle =
-        SetUp(triangles.subspan(i).first<3>(), Vec2(size), side, ViewportWidening(size));
-    if (!triangle) return false;
-    const auto isOnAPart = [&](const Rect& part) {
-      return glm::all(glm::lessThan(triangle->low, glm::min(glm::ivec2(part.max), triangle->high))) &&
-             glm::all(glm::greaterThan(triangle->high, glm::max(glm::ivec2(part.min), triangle->low)));
-    };
-    if (std::ranges::any_of(parts, isOnAPart)) setUp.push_back(*triangle);
+  std::array<std::vector<Triangle>, 2> layers;
+  float covered = 0;  // Of the parts, by the triangles, or by their boxes where those are smaller.
+  for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+    const std::span<const FlatVertex> triangles = layer == 0 ? between : inFront;
+    layers[layer].reserve(triangles.size() / 3);
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+      const std::optional<Triangle> triangle =
+          SetUp(triangles.subspan(i).first<3>(), Vec2(size), side, ViewportWidening(size));
+      if (!triangle) return false;
+      bool isOnAPart = false;
+      for (const Rect& part : parts) {
+        const glm::ivec2 shared =
+            glm::min(glm::ivec2(part.max), triangle->high) - glm::max(glm::ivec2(part.min), triangle->low);
+        if (shared.x <= 0 || shared.y <= 0) continue;
+        isOnAPart = true;
+        covered += std::min(static_cast<float>(shared.x) * static_cast<float>(shared.y), triangle->pixels);
+      }
+      if (isOnAPart) layers[layer].push_back(*triangle);
+    }
   }
+  if (covered > MostCovered * static_cast<float>(size.x) * static_cast<float>(size.y)) return false;
   std::size_t read = 0;
   for (const Texels& texels : _read) read += texels.texels.pixels.size();
   if (_atlasVersion != atlas.Version() || read > MostTexels) {
     _read.clear();
     _atlasVersion = atlas.Version();
   }
-  std::vector<std::size_t> texelsOf;
-  texelsOf.reserve(setUp.size());
   // With a texel more on each side, for a sample that rounding puts a little beyond the corners' own.
-  for (const Triangle& triangle : setUp) {
-    texelsOf.push_back(
-        TexelsAround(atlas, glm::max(triangle.texelLow - 1, 0), glm::min(triangle.texelHigh + 1, side - 1)));
+  std::array<std::vector<std::size_t>, 2> texelsOf;
+  for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+    for (const Triangle& triangle : layers[layer]) {
+      texelsOf[layer].push_back(
+          TexelsAround(atlas, glm::max(triangle.texelLow - 1, 0), glm::min(triangle.texelHigh + 1, side - 1)));
+    }
+  }
+  // Once all is read, where it stays.
+  for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+    for (std::size_t t = 0; t < layers[layer].size(); ++t) {
+      const Texels& texels = _read[texelsOf[layer][t]];
+      layers[layer][t].texels = &texels.texels;
+      layers[layer][t].texelsLow = texels.low;
+    }
   }
 
   pictures.resize(parts.size());
@@ -356,85 +475,7 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
         __builtin_prefetch(depths + to - 1);
       });
     }
-    for (std::size_t t = 0; t < setUp.size(); ++t) {
-      const Triangle& triangle = setUp[t];
-      const glm::ivec2 from = glm::max(triangle.low, low);
-      const glm::ivec2 to = glm::min(triangle.high, high);
-      if (from.x >= to.x || from.y >= to.y) continue;
-      const Texels& texels = _read[texelsOf[t]];
-      for (int y = from.y; y < to.y; ++y) {
-        int first = from.x;
-        int end = to.x;
-        triangle.Span(y, first, end);
-        if (first >= end) continue;
-        const Float4 rowPlace = triangle.at.place + triangle.up.place * static_cast<float>(y);
-        const Float4 rowColour = triangle.at.colour + triangle.up.colour * static_cast<float>(y);
-        const Vec2 rowTexel = triangle.texelAt + triangle.texelUp * static_cast<float>(y);
-        const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
-        const Pixel* over = &kept.over.At(0, y);
-        Pixel* drawn = &picture.At(0, y - low.y);
-        // In 256ths of a texel, which is as finely as the driver filters: the texel from which it is filtered, plus
-        // one, times 256, and its share of the next.
-        const auto fixedAt = [&](int x) {
-          return glm::ivec2(glm::max(rowTexel + triangle.texelRight * static_cast<float>(x), Vec2(0)) * 256.0f + 0.5f);
-        };
-        // Where every sample of the row lies within what was read, as it does but for rounding, none is clamped.
-        const glm::ivec2 lastCorner = texels.texels.size - 2;
-        const glm::ivec2 firstCorner = (fixedAt(first) >> 8) - 1 - texels.low;
-        const glm::ivec2 endCorner = (fixedAt(end - 1) >> 8) - 1 - texels.low;
-        const bool isWithin = glm::all(glm::greaterThanEqual(glm::min(firstCorner, endCorner), glm::ivec2(0))) &&
-                              glm::all(glm::lessThanEqual(glm::max(firstCorner, endCorner), lastCorner));
-        const auto paintFlat = [&](int x) {
-          const glm::ivec2 fixed = fixedAt(x);
-          const glm::ivec2 corner = (fixed >> 8) - 1 - texels.low;
-          std::uint64_t lowPair = 0;
-          std::uint64_t highPair = 0;
-          if (isWithin) {
-            const Pixel* texel = &texels.texels.At(corner.x, corner.y);
-            lowPair = Pair(texel);
-            highPair = Pair(texel + texels.texels.size.x);
-          } else {
-            const Neighbours near = NeighboursOf(texels.texels, corner);
-            const std::array<Pixel, 2> lows{near.lowLeft, near.lowRight};
-            const std::array<Pixel, 2> highs{near.highLeft, near.highRight};
-            lowPair = Pair(lows.data());
-            highPair = Pair(highs.data());
-          }
-          if ((lowPair | highPair) == 0) return;
-          PaintFilteredOver(Widened(lowPair), Widened(highPair), fixed & 255, triangle.tint, drawn[x - low.x]);
-        };
-        const auto paintInPerspective = [&](int x) {
-          const Float4 place = rowPlace + triangle.right.place * static_cast<float>(x);
-          const float w = 1 / place[1];
-          // Linear between the four nearest texels, which stop at the atlas's edges.
-          const Vec2 texel = Vec2(place[2], place[3]) * (w * static_cast<float>(side)) - 0.5f;
-          const glm::ivec2 corner(static_cast<int>(std::floor(texel.x)), static_cast<int>(std::floor(texel.y)));
-          const Vec2 share = texel - Vec2(corner);
-          const Neighbours near = NeighboursOf(texels.texels, corner - texels.low);
-          if (near.AreEmpty()) return;
-          const Float4 bottom = Lanes(near.lowLeft) + (Lanes(near.lowRight) - Lanes(near.lowLeft)) * share.x;
-          const Float4 top = Lanes(near.highLeft) + (Lanes(near.highRight) - Lanes(near.highLeft)) * share.x;
-          const Float4 colour = rowColour + triangle.right.colour * static_cast<float>(x);
-          LayOver(Bytes((bottom + (top - bottom) * share.y) * (colour * (w / 255))), drawn[x - low.x]);
-        };
-        kept.ForEachSquare(y, first, end, [&](KeptPictures::Over kind, int start, int stop) {
-          // What lies under a kept pixel that lets nothing through is never seen.
-          if (kind == KeptPictures::Over::Opaque) return;
-          const bool mayHide = kind == KeptPictures::Over::Mixed;
-          for (int x = start; x < stop; ++x) {
-            if ((mayHide && over[x].a == 255) ||
-                !(rowPlace[0] + triangle.right.place[0] * static_cast<float>(x) < depths[x])) {
-              continue;
-            }
-            if (triangle.isFlat) {
-              paintFlat(x);
-            } else {
-              paintInPerspective(x);
-            }
-          }
-        });
-      }
-    }
+    PaintTriangles<true>(layers[0], kept, side, low, high, picture);
     for (int y = low.y; y < high.y; ++y) {
       const Pixel* over = &kept.over.At(0, y);
       Pixel* row = &picture.At(0, y - low.y);
@@ -449,6 +490,7 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
         }
       });
     }
+    PaintTriangles<false>(layers[1], kept, side, low, high, picture);
   }
   return true;
 }

@@ -44,12 +44,14 @@ struct KeptPictures {
 
 class SquarePainter {
  public:
-  // Into each of `pictures`, of its part's size and with its rows from the bottom: what is under, the triangles over it
-  // where they pass the depth test, blended "over" in their order as flat things are, and the picture over all. Gives
-  // false, having drawn nothing, where the driver would draw a triangle otherwise: one cut by the near or far plane.
-  // The parts are of whole pixels within the picture, and the atlas is not being written.
-  bool Paint(std::span<const Rect> parts, std::span<const FlatVertex> triangles, const KeptPictures& kept,
-             const Atlas& atlas, std::vector<Bitmap>& pictures);
+  // Into each of `pictures`, of its part's size and with its rows from the bottom: what is under, the triangles
+  // `between` over it, the picture over, and the triangles `inFront` over all, each triangle where it passes the depth
+  // test, blended "over" in its order as flat things are. Gives false, having drawn nothing, where the driver would
+  // draw a triangle otherwise, one cut by the near or far plane, or where the triangles cover so much of the picture
+  // that the driver's threads would draw them sooner. The parts are of whole pixels within the picture, and the atlas
+  // is not being written.
+  bool Paint(std::span<const Rect> parts, std::span<const FlatVertex> between, std::span<const FlatVertex> inFront,
+             const KeptPictures& kept, const Atlas& atlas, std::vector<Bitmap>& pictures);
 
  private:
   struct Texels {

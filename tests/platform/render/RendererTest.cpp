@@ -472,7 +472,8 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
 }
 
 // A hand on the front canvas moves in every frame while the embers drift, between a label before it and a bubble after
-// it on that canvas. The kept picture holds the interface and the label; the hand and the bubble are drawn over it.
+// it on that canvas. The kept picture holds the interface and the label; the hand and the bubble are drawn over it, on
+// the program's own thread, but a page that moves across much of the picture is left to the driver's threads.
 TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
   auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
   ember.quad = {.sprite = &square, .size = Vec2(12), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
@@ -481,14 +482,25 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
   AddImage(front, {.at = {-300, 800}, .size = {400, 300}}, Blue.WithAlpha(0.5f));
   Image& hand = AddImage(front, {.size = {150, 150}}, Green.WithAlpha(0.75f));
   AddImage(front, {.at = {0, 800}, .size = {300, 200}}, Red.WithAlpha(0.5f));
-  for (int frame = 0; frame < 6; ++frame) {
-    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
-    hand.GetRect().SetAnchoredPosition({-450.0f + 150 * frame, 800});
-    Draw();
+
+  struct Case {
+    const char* what;
+    float side;  // On the canvas, 1,600 wide.
+    bool isDrawnHere;
+  };
+  for (const Case& test : {Case{"a hand", 150, true}, Case{"a page", 1200, false}}) {
+    hand.GetRect().SetSizeDelta(Vec2(test.side));
+    for (int frame = 0; frame < 6; ++frame) {
+      ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
+      hand.GetRect().SetAnchoredPosition({-450.0f + 150 * frame, 800});
+      Draw();
+    }
+    EXPECT_TRUE(renderer.Figures().isCovered) << test.what;
+    EXPECT_FALSE(renderer.Figures().isQuiet) << test.what << " moves in front";
+    EXPECT_GT(renderer.Figures().parts, 0) << test.what;
+    EXPECT_EQ(renderer.Figures().isDrawnHere, test.isDrawnHere) << test.what;
+    EXPECT_LE(DifferenceFromWhole(), 2) << test.what;  // Of the rounding of each colour.
   }
-  EXPECT_TRUE(renderer.Figures().isCovered);
-  EXPECT_FALSE(renderer.Figures().isQuiet) << "the hand moves in front";
-  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
 // Embers drift far apart under a half-clear interface, and one of them through a glow that stays where it is. Once the
@@ -582,9 +594,9 @@ TEST_F(RendererTest, AGleamInTheMiddleOfAKeptInterfaceIsDrawnAgainOnlyAroundItse
   EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
-// A hand that moves a little in front of a kept interface in every frame is a small picture for the driver: after a
-// run of them its filling threads are kept on two cores. A change across the picture gives them all of the process's
-// cores before it is filled.
+// A hand that moves a little at the end of the interface in every frame, so that none of it is kept, is a small picture
+// for the driver: after a run of them its filling threads are kept on two cores. A change across the picture gives them
+// all of the process's cores before it is filled.
 TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
   const auto coresOf = [](pid_t thread) {
     cpu_set_t cores;
@@ -593,7 +605,7 @@ TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
   };
   const int all = coresOf(0);
   Image& glass = AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
-  Image& hand = AddImage(AddCanvas(40, 10), {.at = {-400, 800}, .size = {60, 60}}, Green.WithAlpha(0.75f));
+  Image& hand = AddImage(canvas, {.at = {-400, 800}, .size = {60, 60}}, Green.WithAlpha(0.75f));
   renderer.Draw(Size);
   const std::vector<pid_t> threads = FillingThreads::Find();
   if (all <= 2 || threads.empty()) GTEST_SKIP() << "The driver fills on this thread, or there are two cores at most";
