@@ -277,12 +277,12 @@ Int4 Bytes(Float4 value) {
   return __builtin_convertvector(value * 255 + 0.5f, Int4);
 }
 
-// Paints the triangles over what `picture` holds of the part from `low` to `high`, where they pass the depth test.
+// Paints the triangles over what `picture` holds of the part from `low` to `high`, where they pass the depth test, with
+// the texels of an atlas `side` texels wide.
 // Under the picture over, they are left out where it lets nothing through.
 template <bool IsUnderTheOver>
-void PaintTriangles(std::span<const Triangle> triangles, const KeptPictures& kept, int atlasSide, glm::ivec2 low,
+void PaintTriangles(std::span<const Triangle> triangles, const KeptPictures& kept, int side, glm::ivec2 low,
                     glm::ivec2 high, Bitmap& picture) {
-  const int side = atlasSide;
   const glm::ivec2 size = kept.under.size;
   for (const Triangle& triangle : triangles) {
     const glm::ivec2 from = glm::max(triangle.low, low);
