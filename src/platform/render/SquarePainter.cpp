@@ -214,7 +214,7 @@ Short8 Widened(std::uint64_t pair) {
 
 // Premultiplied colour, a byte in each of the first four lanes, laid over another as the driver blends bytes: each
 // channel gains the other's times what the colour lets through, over 255, rounded. No lane passes 16 bits.
-void LayOver(Short8 colour, Pixel& onto) {
+[[gnu::always_inline]] inline void LayOver(Short8 colour, Pixel& onto) {
   const Short8 through = 255 - __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 3, 3, 3, 3);
   Byte8 under{};
   std::memcpy(&under, &onto, sizeof onto);
@@ -242,7 +242,8 @@ Short8 Between(Short8 from, Short8 to, std::uint16_t share) {
 
 // A flat sprite's pixel: the texels of two rows, each two wide, filtered by `share` in 256ths, tinted in 256ths and
 // laid "over" `onto`, in the driver's own rounding at each step. No lane passes 16 bits: a byte times 256 at most.
-void PaintFilteredOver(Short8 low, Short8 high, glm::ivec2 share, Short8 tint, Pixel& onto) {
+[[gnu::always_inline]] inline void PaintFilteredOver(Short8 low, Short8 high, glm::ivec2 share, Short8 tint,
+                                                     Pixel& onto) {
   const Short8 left = __builtin_shufflevector(low, high, 0, 1, 2, 3, 8, 9, 10, 11);
   const Short8 right = __builtin_shufflevector(low, high, 4, 5, 6, 7, 12, 13, 14, 15);
   const Short8 rows = Between(left, right, static_cast<std::uint16_t>(share.x));
