@@ -23,7 +23,7 @@ constexpr float FarthestCorner = 1 << 20;
 constexpr int TexelBlock = 32;
 // The largest share of the picture that the triangles may cover, within the parts, for them to be painted here.
 // Over more, the driver's filling threads are worth waking.
-constexpr float MostCovered = 0.2f;
+constexpr float MostCovered = 0.3f;
 // The most texels kept at once; more are read again.
 constexpr std::size_t MostTexels = std::size_t{1} << 20;
 

@@ -488,7 +488,7 @@ TEST_F(RendererTest, AHandThatMovesInFrontIsDrawnOverTheKeptPicture) {
     float side;  // On the canvas, 1,600 wide.
     bool isDrawnHere;
   };
-  for (const Case& test : {Case{"a hand", 150, true}, Case{"a page", 1200, false}}) {
+  for (const Case& test : {Case{"a hand", 150, true}, Case{"a page", 1400, false}}) {
     hand.GetRect().SetSizeDelta(Vec2(test.side));
     for (int frame = 0; frame < 6; ++frame) {
       ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 100.0f : 440.0f, 720, 100}));
