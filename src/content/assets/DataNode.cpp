@@ -1,6 +1,7 @@
 #include "content/assets/DataNode.h"
 
 #include <fmt/format.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <fstream>
@@ -20,6 +21,25 @@ struct DataNode::Document {  // NOLINT(bugprone-exception-escape): an empty Json
 namespace {
 
 constexpr int MaxDepth = 32;
+
+// The reader takes a number's decimal point from the locale, and so would read "0.35" as 0 where it is a comma. The
+// program itself keeps to the "C" locale, but SDL sets the player's own for a moment as it opens the display, while
+// the assets load on another thread: while this lives, the thread keeps to "C" whatever the others do.
+class PointForDecimals {
+ public:
+  PointForDecimals() : _before(uselocale(Classic())) {}
+  PointForDecimals(const PointForDecimals&) = delete;
+  PointForDecimals& operator=(const PointForDecimals&) = delete;
+  ~PointForDecimals() { uselocale(_before); }
+
+ private:
+  static locale_t Classic() {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    return classic != nullptr ? classic : LC_GLOBAL_LOCALE;
+  }
+
+  locale_t _before;
+};
 
 // Worked out only for an error, so that reading good data costs no text.
 std::optional<std::string> PathTo(const Json& wanted, const Json& from) {
@@ -114,6 +134,7 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
   };
   try {
     auto document = std::make_shared<Document>();
+    const PointForDecimals point;
     document->root = Json::parse(text, check, true, true);
     document->fileName = std::move(fileName);
     return {document, document->root};

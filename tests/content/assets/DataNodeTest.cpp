@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <clocale>
+#include <thread>
+
 #include "content/assets/DataNode.h"
 
 namespace content {
@@ -45,6 +49,37 @@ TEST(DataNodeTest, AFolderInPlaceOfAFileCannotBeRead) {
   EXPECT_THAT([&] { DataNode::Read(folder); },
               ThrowsMessage<DataError>(testing::StrEq(folder.string() + ": cannot be read")));
   EXPECT_THAT([&] { DataNode::Read(folder / "absent.json"); }, ThrowsMessage<DataError>(HasSubstr(": cannot be read")));
+}
+
+// SDL sets the player's own locale for a moment as it opens the display, while the assets load on another thread.
+TEST(DataNodeTest, ReadsFractionsWithAPointWhileAnotherThreadChangesTheLocale) {
+  const char* withComma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      withComma = name;
+      break;
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  if (withComma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+
+  std::atomic<bool> done = false;
+  std::jthread changer([&] {
+    while (!done) {
+      std::setlocale(LC_ALL, withComma);
+      std::setlocale(LC_ALL, "C");
+    }
+  });
+  int wrong = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    const DataNode node = DataNode::Parse(R"({"decay": 0.35, "gain": [1.25, 2.5e-1]})", "clips.json");
+    wrong += node["decay"].Float() != 0.35f || node["gain"].Elements()[0].Float() != 1.25f ||
+             node["gain"].Elements()[1].Float() != 0.25f;
+  }
+  done = true;
+  changer.join();
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
