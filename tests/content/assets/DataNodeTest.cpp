@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "content/assets/DataNode.h"
@@ -51,17 +55,52 @@ TEST(DataNodeTest, AFolderInPlaceOfAFileCannotBeRead) {
   EXPECT_THAT([&] { DataNode::Read(folder / "absent.json"); }, ThrowsMessage<DataError>(HasSubstr(": cannot be read")));
 }
 
+// A locale that writes fractions with a comma: one that is installed or, where none is, one made for the test where the
+// machine can make it, which is removed again.
+class LocaleWithAComma {
+ public:
+  LocaleWithAComma() {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"}) {
+      if (Exists(name)) {
+        _name = name;
+        return;
+      }
+    }
+    _made = std::filesystem::path(testing::TempDir()) / ("comma-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(_made);
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + (_made / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    setenv("LOCPATH", _made.c_str(), 1);
+    if (Exists("de_DE.UTF-8")) _name = "de_DE.UTF-8";
+  }
+  LocaleWithAComma(const LocaleWithAComma&) = delete;
+  LocaleWithAComma& operator=(const LocaleWithAComma&) = delete;
+  ~LocaleWithAComma() {
+    if (_made.empty()) return;
+    unsetenv("LOCPATH");
+    std::error_code ignored;
+    std::filesystem::remove_all(_made, ignored);
+  }
+
+  // Null where there is none.
+  const char* Name() const { return _name; }
+
+ private:
+  static bool Exists(const char* name) {
+    const bool isThere = std::setlocale(LC_ALL, name) != nullptr;
+    std::setlocale(LC_ALL, "C");
+    return isThere;
+  }
+
+  const char* _name = nullptr;
+  std::filesystem::path _made;
+};
+
 // SDL sets the player's own locale for a moment as it opens the display, while the assets load on another thread.
 TEST(DataNodeTest, ReadsFractionsWithAPointWhileAnotherThreadChangesTheLocale) {
-  const char* withComma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      withComma = name;
-      break;
-    }
-  }
-  std::setlocale(LC_ALL, "C");
-  if (withComma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const LocaleWithAComma locale;
+  const char* withComma = locale.Name();
+  if (withComma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed, and none can be made";
 
   std::atomic<bool> done = false;
   std::jthread changer([&] {
