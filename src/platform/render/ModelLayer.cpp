@@ -30,6 +30,11 @@ void Include(std::optional<Rect>& area, const View& view, Ball ball) {
   }
 }
 
+// The pixels that the models in front are laid into, about their area.
+Rect PaintedAround(const Rect& area) {
+  return {glm::floor(area.min), glm::floor(area.min) + glm::floor(area.Size() + 2.0f)};
+}
+
 }  // namespace
 
 ModelLayer::ModelLayer(const std::filesystem::path& shaders, const SharedContextMaker& helpers)
@@ -188,10 +193,17 @@ int ModelLayer::PaintAll() const {
   return 1;
 }
 
+bool ModelLayer::IsAnyInFrontWithin(const Rect& area) const {
+  if (!_frontArea) return false;
+  const Rect painted = PaintedAround(*_frontArea);
+  return glm::all(glm::lessThan(painted.min, area.max)) && glm::all(glm::lessThan(area.min, painted.max));
+}
+
 int ModelLayer::PaintWhatIsInFront(const std::optional<Rect>& scissor) const {
   if (!_frontArea) return 0;
-  Vec2 low = glm::floor(_frontArea->min);
-  Vec2 high = glm::floor(_frontArea->min) + glm::floor(_frontArea->Size() + 2.0f);
+  const Rect painted = PaintedAround(*_frontArea);
+  Vec2 low = painted.min;
+  Vec2 high = painted.max;
   if (scissor) {
     low = glm::max(low, scissor->min);
     high = glm::min(high, scissor->max);

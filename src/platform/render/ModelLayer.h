@@ -36,6 +36,8 @@ class ModelLayer {
   int PaintAll() const;
   // Within `scissor`, if it is given; it is left as it was.
   int PaintWhatIsInFront(const std::optional<Rect>& scissor = {}) const;
+  // Whether a model that stands in front of the rearmost canvas may be drawn within `area`, in the picture's pixels.
+  bool IsAnyInFrontWithin(const Rect& area) const;
   // Once the picture of the frame has been shown or read, and before anything more is drawn: the helper may then copy
   // the scenery under the next frame's picture while the world changes. It waits for this context's calls.
   void OnShown();

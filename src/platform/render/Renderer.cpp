@@ -445,11 +445,23 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
   _figures.isCovered = isCovered;
   _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
-  if (isCovered && isPartial && !middlePart) {
+  // A middle part holds the whole of what lies in it, over what is under, but a model in front of the rearmost canvas
+  // is not painted here.
+  if (isCovered && isPartial && !(middlePart && _models.IsAnyInFrontWithin(*middlePart))) {
     // Then the parts hold the kept pictures and what is drawn between them and in front, and they are drawn on this
     // thread where they can be: the driver would wake all of its filling threads for them.
     const KeptPictures* kept = _cover.Copies();
-    if (kept && _squares.Paint(_parts, drawn[0], drawn[1], *kept, _patches->GetAtlas(), _partPictures)) {
+    const Atlas& atlas = _patches->GetAtlas();
+    std::vector<Bitmap> middlePicture;
+    const bool isPainted = kept && _squares.Paint(_parts, drawn[0], drawn[1], *kept, atlas, _partPictures) &&
+                           (!middlePart || _squares.Paint(std::span(&*middlePart, 1), _behind.vertices,
+                                                          _inFront.vertices, *kept, atlas, middlePicture, false));
+    if (isPainted) {
+      // Laid after the others, as the driver draws it.
+      if (middlePart) {
+        _parts.push_back(*middlePart);
+        _partPictures.push_back(std::move(middlePicture.front()));
+      }
       for (std::size_t i = 0; i < _parts.size(); ++i) _target->WritePart(_parts[i], _partPictures[i]);
       _figures.isDrawnHere = true;
       _isWhole = true;

@@ -410,7 +410,7 @@ std::size_t SquarePainter::TexelsAround(const Atlas& atlas, glm::ivec2 low, glm:
 
 bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVertex> between,
                           std::span<const FlatVertex> inFront, const KeptPictures& kept, const Atlas& atlas,
-                          std::vector<Bitmap>& pictures) {
+                          std::vector<Bitmap>& pictures, bool isOverKept) {
   const PixelSize size = kept.under.size;
   const int side = atlas.Side();
   std::array<std::vector<Triangle>, 2> layers;
@@ -467,14 +467,20 @@ bool SquarePainter::Paint(std::span<const Rect> parts, std::span<const FlatVerte
     // Where the picture over lets nothing through, it is all that is seen.
     for (int y = low.y; y < high.y; ++y) {
       kept.ForEachSquare(y, low.x, high.x, [&](KeptPictures::Over over, int from, int to) {
-        const Bitmap& seen = over == KeptPictures::Over::Opaque ? kept.over : kept.under;
+        const bool isHidden = isOverKept && over == KeptPictures::Over::Opaque;
+        const Bitmap& seen = isHidden ? kept.over : kept.under;
         std::memcpy(&picture.At(from - low.x, y - low.y), &seen.At(from, y), sizeof(Pixel) * (to - from));
         // The depths are read next, and between two pictures they have left the caches.
-        if (over == KeptPictures::Over::Opaque) return;
+        if (isHidden) return;
         const float* depths = &kept.depths[static_cast<std::size_t>(y) * size.x];
         for (int x = from; x < to; x += 64 / static_cast<int>(sizeof(float))) __builtin_prefetch(depths + x);
         __builtin_prefetch(depths + to - 1);
       });
+    }
+    if (!isOverKept) {
+      PaintTriangles<false>(layers[0], kept, side, low, high, picture);
+      PaintTriangles<false>(layers[1], kept, side, low, high, picture);
+      continue;
     }
     PaintTriangles<true>(layers[0], kept, side, low, high, picture);
     for (int y = low.y; y < high.y; ++y) {

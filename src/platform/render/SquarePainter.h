@@ -50,8 +50,9 @@ class SquarePainter {
   // draw a triangle otherwise, one cut by the near or far plane, or where the triangles cover so much of the picture
   // that the driver's threads would draw them sooner. The parts are of whole pixels within the picture, and the atlas
   // is not being written.
+  // With `isOverKept` false, the picture over is left out, and `between` must hold all that lies over what is under.
   bool Paint(std::span<const Rect> parts, std::span<const FlatVertex> between, std::span<const FlatVertex> inFront,
-             const KeptPictures& kept, const Atlas& atlas, std::vector<Bitmap>& pictures);
+             const KeptPictures& kept, const Atlas& atlas, std::vector<Bitmap>& pictures, bool isOverKept = true);
 
  private:
   struct Texels {

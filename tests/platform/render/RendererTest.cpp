@@ -571,7 +571,8 @@ TEST_F(RendererTest, EmbersDrawnOnThisThreadPassBehindModelsAsTheDriverDrawsThem
 
 // A gleam crosses a button in the middle of the interface, between a panel drawn before it and a label drawn after it,
 // while embers drift far apart under the interface. The interface is kept without the gleam, the embers are drawn
-// again in squares of their own and the button within its own rectangle, and the picture is the one drawn whole.
+// again in squares of their own and the button within its own rectangle, and the picture is the one drawn whole. All
+// of it is drawn on the program's own thread, unless a model stands in front of the interface over the button.
 TEST_F(RendererTest, AGleamInTheMiddleOfAKeptInterfaceIsDrawnAgainOnlyAroundItself) {
   auto& ember = GameObject::Create("Ember").AddComponent<SpriteRenderer>();
   ember.quad = {.sprite = &square, .size = Vec2(2), .color = Color{1, 0.5f, 0, 1}, .additive = 0.5f};
@@ -580,23 +581,36 @@ TEST_F(RendererTest, AGleamInTheMiddleOfAKeptInterfaceIsDrawnAgainOnlyAroundItse
   auto shine = std::make_shared<Material>();
   button.material = shine;
   AddImage(canvas, {.at = {50, -600}, .size = {200, 100}}, Blue.WithAlpha(0.5f));
-  for (int frame = 0; frame < 6; ++frame) {
-    ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 60.0f : 300.0f, 480, 100}));
-    shine->shineLocation = 0.2f + 0.1f * static_cast<float>(frame);
-    Draw();
-    if (frame < 3) continue;
-    EXPECT_TRUE(renderer.Figures().isCovered) << frame;
-    float drawn = 0;
-    for (const Rect& part : renderer.Parts()) drawn += part.Size().x * part.Size().y;
-    // The button is under a fiftieth of the picture.
-    EXPECT_LT(drawn, 0.08f * Size.x * Size.y) << frame;
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+
+  struct Case {
+    const char* model;
+    Vec2 at;  // On a screen of 540 by 960, from its lower left corner.
+    bool isDrawnHere;
+  };
+  for (const Case& test :
+       {Case{"in front, far from the button", {60, 560}, true}, Case{"in front, over the button", {270, 300}, false}}) {
+    model.GetTransform().SetPosition(camera.ScreenToWorldPoint({test.at.x, test.at.y, 70}));
+    for (int frame = 0; frame < 6; ++frame) {
+      ember.GetTransform().SetPosition(camera.ScreenToWorldPoint({frame % 2 == 0 ? 60.0f : 300.0f, 480, 100}));
+      shine->shineLocation = 0.2f + 0.1f * static_cast<float>(frame);
+      Draw();
+      if (frame < 3) continue;
+      EXPECT_TRUE(renderer.Figures().isCovered) << test.model << frame;
+      EXPECT_EQ(renderer.Figures().isDrawnHere, test.isDrawnHere) << test.model << frame;
+      float drawn = 0;
+      for (const Rect& part : renderer.Parts()) drawn += part.Size().x * part.Size().y;
+      // The button is under a fiftieth of the picture.
+      EXPECT_LT(drawn, 0.08f * Size.x * Size.y) << test.model << frame;
+    }
+    EXPECT_LE(DifferenceFromWhole(), 2) << test.model;  // Of the rounding of each colour.
   }
-  EXPECT_LE(DifferenceFromWhole(), 2);  // Of the rounding of each colour.
 }
 
-// A hand that moves a little at the end of the interface in every frame, so that none of it is kept, is a small picture
-// for the driver: after a run of them its filling threads are kept on two cores. A change across the picture gives them
-// all of the process's cores before it is filled.
+// A hand that moves a little in every frame over a model that stands in front of the interface is a small picture for
+// the driver: after a run of them its filling threads are kept on two cores. A change across the picture gives them all
+// of the process's cores before it is filled.
 TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
   const auto coresOf = [](pid_t thread) {
     cpu_set_t cores;
@@ -606,6 +620,9 @@ TEST_F(RendererTest, SmallPicturesAreFilledOnTwoCoresAndALargeOneOnAll) {
   const int all = coresOf(0);
   Image& glass = AddImage(canvas, {.at = {0, 800}, .size = {1600, 600}}, White.WithAlpha(0.5f));
   Image& hand = AddImage(canvas, {.at = {-400, 800}, .size = {60, 60}}, Green.WithAlpha(0.75f));
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  model.GetTransform().SetPosition(camera.ScreenToWorldPoint({150, 720, 70}));
   renderer.Draw(Size);
   const std::vector<pid_t> threads = FillingThreads::Find();
   if (all <= 2 || threads.empty()) GTEST_SKIP() << "The driver fills on this thread, or there are two cores at most";
