@@ -144,6 +144,37 @@ std::size_t SharedEnd(std::span<const FlatVertex> a, std::span<const FlatVertex>
   return end;
 }
 
+// Whether a list begins with a backdrop over the whole picture, through which what lies behind is seen at no more than
+// three quarters of its brightness: triangles of one colour, such as those of a stretched nine-slice, whose corners
+// reach the picture's edges.
+bool StartsWithABackdrop(std::span<const FlatVertex> list, Vec2 pixels) {
+  constexpr std::size_t MostCorners = 9 * 6;  // Of a nine-slice's cells.
+  constexpr float Margin = 1;
+  constexpr float LeastAlpha = 0.25f;
+  constexpr float LeastShare = 0.98f;  // Of the picture, that the triangles cover.
+  if (list.empty() || list.front().color.a < LeastAlpha) return false;
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(-std::numeric_limits<float>::max());
+  float area = 0;
+  std::size_t corners = 0;
+  std::array<Vec2, 3> triangle{};
+  for (; corners < std::min(list.size(), MostCorners) && list[corners].color == list.front().color; ++corners) {
+    const Vec4 position = list[corners].position;
+    if (!(position.w > 0)) return false;
+    const Vec2 at = (Vec2(position) / position.w * 0.5f + 0.5f) * pixels;
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+    triangle[corners % 3] = at;
+    if (corners % 3 == 2) {
+      const Vec2 a = triangle[1] - triangle[0];
+      const Vec2 b = triangle[2] - triangle[0];
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+  }
+  return area >= LeastShare * pixels.x * pixels.y && glm::all(glm::lessThanEqual(low, Vec2(Margin))) &&
+         glm::all(glm::greaterThanEqual(high, pixels - Margin));
+}
+
 // In the picture's pixels, where the opaque areas of a list hide all that is drawn before that list, in this picture
 // and in the last: those at its start that it shares with the last one, such as the backdrop of a page over the
 // board. Filtering can soften an area's outermost pixels, so an area hides only what lies a little within it, and
@@ -444,7 +475,10 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (!isPartial) squares.Add(_parts.front());
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
   _figures.isCovered = isCovered;
-  _figures.isQuiet = isCovered && frontStart == inFront.size() && inFront.size() == _drawnInFront.vertices.size();
+  // Under a page that stays as it is, such as the panel of a lost level over the creatures at the wall, what moves is
+  // seen dimmed and behind what the player reads: it may be drawn at the rate of a quiet screen.
+  const bool isFrontAsItWas = std::ranges::equal(inFront, _drawnInFront.vertices);
+  _figures.isQuiet = isFrontAsItWas && (isCovered || StartsWithABackdrop(inFront, pixels));
   // A middle part holds the whole of what lies in it, over what is under, but a model in front of the rearmost canvas
   // is not painted here.
   if (isCovered && isPartial && !(middlePart && _models.IsAnyInFrontWithin(*middlePart))) {

@@ -471,6 +471,37 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
   }
 }
 
+// A model moves under a page that stays as it is. Behind a backdrop over the whole picture that dims it, the frames
+// count as quiet, to be drawn at a quiet screen's rate; behind one that lets most through, or covers half of it, not.
+TEST_F(RendererTest, WhatMovesUnderAStillPageMakesAQuietFrame) {
+  auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
+  model.model = &cube;
+  RectTransform& front = AddCanvas(40, 10);
+  Image& backdrop = AddImage(front, {}, Blue);
+  AddImage(front, {.size = {1000, 600}}, Red);  // The page's panel.
+
+  struct Case {
+    const char* backdrop;
+    Vec2 size;  // On the canvas, 1,800 by 3,200.
+    float alpha;
+    bool isQuiet;
+  };
+  for (const Case& test :
+       {Case{"over all, dimming", {1800, 3200}, 0.8f, true}, Case{"over all, nearly clear", {1800, 3200}, 0.1f, false},
+        Case{"over half, dimming", {1800, 1600}, 0.8f, false}}) {
+    backdrop.GetRect().SetSizeDelta(test.size);
+    backdrop.color = Blue.WithAlpha(test.alpha);
+    for (int frame = 0; frame < 4; ++frame) {
+      model.GetTransform().SetPosition(camera.ScreenToWorldPoint({200.0f + 10 * frame, 480, 100}));
+      Draw();
+    }
+    EXPECT_EQ(renderer.Figures().isQuiet, test.isQuiet) << test.backdrop;
+    backdrop.color = Green.WithAlpha(test.alpha);  // The page changes.
+    Draw();
+    EXPECT_FALSE(renderer.Figures().isQuiet) << test.backdrop;
+  }
+}
+
 // A hand on the front canvas moves in every frame while the embers drift, between a label before it and a bubble after
 // it on that canvas. The kept picture holds the interface and the label; the hand and the bubble are drawn over it, on
 // the program's own thread, but a page that moves across much of the picture is left to the driver's threads.
