@@ -16,7 +16,7 @@ struct FrameFigures {
   // What changed was drawn under a kept picture of all that lies over it.
   bool isCovered = false;
   // Nothing changed but what lies under that kept picture, such as embers drifting under an interface that stays as
-  // it is, or nothing at all.
+  // it is, or under a page that stays as it is over a backdrop that dims the whole picture, or nothing at all.
   bool isQuiet = false;
   // What changed was drawn on the program's own thread, not by the driver.
   bool isDrawnHere = false;

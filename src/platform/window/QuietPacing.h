@@ -17,7 +17,7 @@ class QuietPacing {
   static constexpr float SettleSeconds = 1;
 
   // `hadEvents`: the window reported input, or anything else, before the frame. `isQuiet`: the frame changed only
-  // what lies under an interface that stayed as it was, or nothing.
+  // what lies under an interface, or under a dimming page, that stayed as it was, or nothing.
   void OnFrame(float seconds, bool hadEvents, bool isQuiet) {
     _quietFor = hadEvents || !isQuiet ? 0 : _quietFor + seconds;
   }
