@@ -144,35 +144,45 @@ std::size_t SharedEnd(std::span<const FlatVertex> a, std::span<const FlatVertex>
   return end;
 }
 
-// Whether a list begins with a backdrop over the whole picture, through which what lies behind is seen at no more than
-// three quarters of its brightness: triangles of one colour, such as those of a stretched nine-slice, whose corners
-// reach the picture's edges.
-bool StartsWithABackdrop(std::span<const FlatVertex> list, Vec2 pixels) {
+// Where the last backdrop of a list over the whole picture begins, through which what lies behind is seen at no more
+// than three quarters of its brightness: triangles of one colour, such as those of a stretched nine-slice, whose
+// corners reach the picture's edges. None where the list has no such backdrop.
+std::optional<std::size_t> LastBackdrop(std::span<const FlatVertex> list, Vec2 pixels) {
   constexpr std::size_t MostCorners = 9 * 6;  // Of a nine-slice's cells.
   constexpr float Margin = 1;
   constexpr float LeastAlpha = 0.25f;
   constexpr float LeastShare = 0.98f;  // Of the picture, that the triangles cover.
-  if (list.empty() || list.front().color.a < LeastAlpha) return false;
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(-std::numeric_limits<float>::max());
-  float area = 0;
-  std::size_t corners = 0;
-  std::array<Vec2, 3> triangle{};
-  for (; corners < std::min(list.size(), MostCorners) && list[corners].color == list.front().color; ++corners) {
-    const Vec4 position = list[corners].position;
-    if (!(position.w > 0)) return false;
-    const Vec2 at = (Vec2(position) / position.w * 0.5f + 0.5f) * pixels;
-    low = glm::min(low, at);
-    high = glm::max(high, at);
-    triangle[corners % 3] = at;
-    if (corners % 3 == 2) {
-      const Vec2 a = triangle[1] - triangle[0];
-      const Vec2 b = triangle[2] - triangle[0];
-      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+  const auto isBackdrop = [&](std::size_t start) {
+    const Vec4 colour = list[start].color;
+    if (colour.a < LeastAlpha) return false;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    float area = 0;
+    std::array<Vec2, 3> triangle{};
+    const std::size_t end = std::min(list.size(), start + MostCorners);
+    for (std::size_t corner = start; corner < end && list[corner].color == colour; ++corner) {
+      const Vec4 position = list[corner].position;
+      if (!(position.w > 0)) return false;
+      const Vec2 at = (Vec2(position) / position.w * 0.5f + 0.5f) * pixels;
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+      triangle[(corner - start) % 3] = at;
+      if ((corner - start) % 3 == 2) {
+        const Vec2 a = triangle[1] - triangle[0];
+        const Vec2 b = triangle[2] - triangle[0];
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+      }
     }
+    return area >= LeastShare * pixels.x * pixels.y && glm::all(glm::lessThanEqual(low, Vec2(Margin))) &&
+           glm::all(glm::greaterThanEqual(high, pixels - Margin));
+  };
+  std::optional<std::size_t> last;
+  // Each run of triangles of one colour is looked at from its start.
+  for (std::size_t start = 0; start + 3 <= list.size(); start += 3) {
+    if (start > 0 && list[start].color == list[start - 1].color) continue;
+    if (isBackdrop(start)) last = start;
   }
-  return area >= LeastShare * pixels.x * pixels.y && glm::all(glm::lessThanEqual(low, Vec2(Margin))) &&
-         glm::all(glm::greaterThanEqual(high, pixels - Margin));
+  return last;
 }
 
 // In the picture's pixels, where the opaque areas of a list hide all that is drawn before that list, in this picture
@@ -475,10 +485,15 @@ const RenderTarget& Renderer::Draw(PixelSize size) {
   if (!isPartial) squares.Add(_parts.front());
   _figures.parts = isPartial ? static_cast<int>(_parts.size()) + (middlePart ? 1 : 0) : 0;
   _figures.isCovered = isCovered;
-  // Under a page that stays as it is, such as the panel of a lost level over the creatures at the wall, what moves is
-  // seen dimmed and behind what the player reads: it may be drawn at the rate of a quiet screen.
+  // Under a page that stays as it is, such as the panel of a lost level over the creatures at the wall, or the settings
+  // over a battle that goes on, what moves is seen dimmed and behind what the player reads: it may be drawn at the rate
+  // of a quiet screen. What lies before the page's backdrop, such as a missile's smoke, may move too.
   const bool isFrontAsItWas = std::ranges::equal(inFront, _drawnInFront.vertices);
-  _figures.isQuiet = isFrontAsItWas && (isCovered || StartsWithABackdrop(inFront, pixels));
+  const auto isPageAsItWas = [&] {
+    const std::optional<std::size_t> backdrop = LastBackdrop(inFront, pixels);
+    return backdrop && SharedEnd(inFront, _drawnInFront.vertices, 0) >= inFront.size() - *backdrop;
+  };
+  _figures.isQuiet = (isFrontAsItWas && isCovered) || isPageAsItWas();
   // A middle part holds the whole of what lies in it, over what is under, but a model in front of the rearmost canvas
   // is not painted here.
   if (isCovered && isPartial && !(middlePart && _models.IsAnyInFrontWithin(*middlePart))) {

@@ -471,11 +471,15 @@ TEST_F(RendererTest, AKeptPictureOfWhatIsOverTheEmbersNeverShowsWhatHasChanged) 
   }
 }
 
-// A model moves under a page that stays as it is. Behind a backdrop over the whole picture that dims it, the frames
-// count as quiet, to be drawn at a quiet screen's rate; behind one that lets most through, or covers half of it, not.
+// A model and a puff of smoke move under a page that stays as it is. Behind a backdrop over the whole picture that dims
+// it, the frames count as quiet, to be drawn at a quiet screen's rate; behind one that lets most through, or covers
+// half of it, not.
 TEST_F(RendererTest, WhatMovesUnderAStillPageMakesAQuietFrame) {
   auto& model = GameObject::Create("Model").AddComponent<MeshRenderer>();
   model.model = &cube;
+  // Between the two canvases, so that it comes before the page in the same list, as a missile's smoke does.
+  auto& smoke = GameObject::Create("Smoke").AddComponent<SpriteRenderer>();
+  smoke.quad = {.sprite = &square, .size = Vec2(6), .color = Color{1, 1, 1, 0.5f}};
   RectTransform& front = AddCanvas(40, 10);
   Image& backdrop = AddImage(front, {}, Blue);
   AddImage(front, {.size = {1000, 600}}, Red);  // The page's panel.
@@ -493,6 +497,7 @@ TEST_F(RendererTest, WhatMovesUnderAStillPageMakesAQuietFrame) {
     backdrop.color = Blue.WithAlpha(test.alpha);
     for (int frame = 0; frame < 4; ++frame) {
       model.GetTransform().SetPosition(camera.ScreenToWorldPoint({200.0f + 10 * frame, 480, 100}));
+      smoke.GetTransform().SetPosition(camera.ScreenToWorldPoint({300.0f, 200.0f + 10 * frame, 60}));
       Draw();
     }
     EXPECT_EQ(renderer.Figures().isQuiet, test.isQuiet) << test.backdrop;
