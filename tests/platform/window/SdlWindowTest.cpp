@@ -11,6 +11,7 @@ namespace {
 // window's own context can still be made. Needs an X display, and is skipped without one.
 TEST(SdlWindow, OpensWhereTheXServerRefusesSdlsFirstContext) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "There is no X display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fork of the threads of the tests before it may never end.
   EXPECT_EXIT(
       {
         setenv("LIBGL_ALWAYS_INDIRECT", "1", 1);
