@@ -227,6 +227,10 @@ bool SdlWindow::HandleEvents() {
     hadAny = true;
     if (event.type == SDL_QUIT) _wasClosed = true;
     if (event.type == SDL_WINDOWEVENT) _wholePicture.OnWindowChanged();
+    // SDL stops feeding a device that it has lost, and opens no other.
+    if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0) {
+      engine::Log::Warning("The sound device is gone, so the game runs silent");
+    }
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
