@@ -5,10 +5,12 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 
@@ -70,6 +72,39 @@ class XErrorsIgnored {
   SetHandler _setHandler = nullptr;
   Sync _sync = nullptr;
   Handler _before = nullptr;
+};
+
+// Once the window is made, an error that the X server reports ends the game, as Xlib's own handler would, but with
+// one line in the log where that handler writes several on the terminal alone. A display that refuses a request of
+// the graphics driver, as for a visual that the driver cannot show, ends the game so at its first picture.
+class XErrorsEnd {
+ public:
+  static void Install() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11") return;
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) return;
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "XSetErrorHandler"));
+    _errorText = reinterpret_cast<ErrorText>(dlsym(library, "XGetErrorText"));
+    if (setHandler != nullptr) setHandler(&End);
+    dlclose(library);  // SDL still holds it.
+  }
+
+ private:
+  using Handler = int (*)(::Display*, XErrorEvent*);
+  using SetHandler = Handler (*)(Handler);
+  using ErrorText = int (*)(::Display*, int, char*, int);
+
+  // Xlib takes no request from here, and no exception may pass through it.
+  static int End(::Display* display, XErrorEvent* error) {
+    char text[128] = "";
+    if (_errorText != nullptr) _errorText(display, error->error_code, text, sizeof(text));
+    engine::Log::Error("The display refused the game's request {}.{} ({}), so the game ends", error->request_code,
+                       error->minor_code, static_cast<const char*>(text));
+    _exit(EXIT_FAILURE);  // Every change of progress has been committed already.
+  }
+
+  static inline ErrorText _errorText = nullptr;
 };
 
 SDL_Window* OpenWindow(const char* title) {
@@ -155,6 +190,7 @@ SdlWindow::SdlWindow(const char* title)
     : _window(OpenWindow(title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw GraphicsError(fmt::format("This display has no OpenGL ES 3 ({})", SDL_GetError()));
+  XErrorsEnd::Install();
   KeepDriverLoaded();
   // A window can be made far larger than any screen, and a picture that the driver cannot hold would end the game.
   // A window manager keeps it within that; one beyond it, which only another program can make, gets a smaller picture.
@@ -191,6 +227,10 @@ bool SdlWindow::HandleEvents() {
     hadAny = true;
     if (event.type == SDL_QUIT) _wasClosed = true;
     if (event.type == SDL_WINDOWEVENT) _wholePicture.OnWindowChanged();
+    // SDL stops feeding a device that it has lost, and opens no other.
+    if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0) {
+      engine::Log::Warning("The sound device is gone, so the game runs silent");
+    }
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     _input.Handle(event, CurrentViewport(), size);
