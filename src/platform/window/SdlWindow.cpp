@@ -7,8 +7,8 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "platform/render/Gl.h"
@@ -28,75 +28,52 @@ PixelSize FirstSize() {
   return Viewport(glm::min(natural, PixelSize(desktop.w, desktop.h - TitleBarAllowance))).size;
 }
 
-// While it lives, an error that the X server reports is ignored, where Xlib's own handler would end the process. To
-// learn the driver's extensions, SDL makes a context of its own as it makes the window, and where the display can
-// make none, as with indirect rendering, that error ended the game with no word of why. The window's own context is
-// asked for after, and its failure is told.
-class XErrorsIgnored {
+// How the game takes an error that the X server reports, where Xlib's own handler would end the process with a report
+// of several lines on the terminal alone. While the window is made, an error is ignored: to learn the driver's
+// extensions, SDL makes a context of its own as it makes the window, and where the display can make none, as with
+// indirect rendering, that error ended the game with no word of why. The window's own context is asked for after, and
+// its failure is told. From then on an error ends the game with one line in the log, as when another program destroys
+// the window, or the display refuses a request of the graphics driver for a visual that the driver cannot show.
+class XErrors {
  public:
-  XErrorsIgnored() {
+  // The window that `make` gives, made with the errors ignored.
+  template <class Make>
+  static SDL_Window* IgnoredWhile(Make make) {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::string_view(driver) != "x11") return;
-    _library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (_library == nullptr) return;
-    _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "XSetErrorHandler"));
-    _sync = reinterpret_cast<Sync>(dlsym(_library, "XSync"));
-    if (_setHandler != nullptr && _sync != nullptr) _before = _setHandler(&Ignore);
-  }
-  XErrorsIgnored(const XErrorsIgnored&) = delete;
-  XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
-
-  // Takes the errors of the requests made so far, and then lets Xlib's handler have them again.
-  void End(SDL_Window* window) {
-    if (_before == nullptr) return;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-      _sync(info.info.x11.display, False);
+    if (driver == nullptr || std::string_view(driver) != "x11") return make();
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) return make();
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "XSetErrorHandler"));
+    const auto sync = reinterpret_cast<Sync>(dlsym(library, "XSync"));
+    _errorText = reinterpret_cast<ErrorText>(dlsym(library, "XGetErrorText"));
+    SDL_Window* window = nullptr;
+    if (setHandler == nullptr || sync == nullptr) {
+      window = make();
+    } else {
+      _isIgnoring = true;
+      setHandler(&Take);
+      window = make();
+      // The errors of the requests made so far.
+      SDL_SysWMinfo info;
+      SDL_VERSION(&info.version);
+      if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        sync(info.info.x11.display, False);
+      }
+      _isIgnoring = false;
     }
-    _setHandler(std::exchange(_before, nullptr));
-  }
-  ~XErrorsIgnored() {
-    End(nullptr);
-    if (_library != nullptr) dlclose(_library);  // SDL still holds it.
+    dlclose(library);  // SDL still holds it.
+    return window;
   }
 
  private:
   using Handler = int (*)(::Display*, XErrorEvent*);
   using SetHandler = Handler (*)(Handler);
   using Sync = int (*)(::Display*, int);
-
-  static int Ignore(::Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
-
-  void* _library = nullptr;
-  SetHandler _setHandler = nullptr;
-  Sync _sync = nullptr;
-  Handler _before = nullptr;
-};
-
-// Once the window is made, an error that the X server reports ends the game, as Xlib's own handler would, but with
-// one line in the log where that handler writes several on the terminal alone. A display that refuses a request of
-// the graphics driver, as for a visual that the driver cannot show, ends the game so at its first picture.
-class XErrorsEnd {
- public:
-  static void Install() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::string_view(driver) != "x11") return;
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (library == nullptr) return;
-    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "XSetErrorHandler"));
-    _errorText = reinterpret_cast<ErrorText>(dlsym(library, "XGetErrorText"));
-    if (setHandler != nullptr) setHandler(&End);
-    dlclose(library);  // SDL still holds it.
-  }
-
- private:
-  using Handler = int (*)(::Display*, XErrorEvent*);
-  using SetHandler = Handler (*)(Handler);
   using ErrorText = int (*)(::Display*, int, char*, int);
 
-  // Xlib takes no request from here, and no exception may pass through it.
-  static int End(::Display* display, XErrorEvent* error) {
+  // Xlib takes no request from here, and no exception may pass through it. It may be called on the driver's thread.
+  static int Take(::Display* display, XErrorEvent* error) {
+    if (_isIgnoring) return 0;
     char text[128] = "";
     if (_errorText != nullptr) _errorText(display, error->error_code, text, sizeof(text));
     engine::Log::Error("The display refused the game's request {}.{} ({}), so the game ends", error->request_code,
@@ -104,6 +81,7 @@ class XErrorsEnd {
     _exit(EXIT_FAILURE);  // Every change of progress has been committed already.
   }
 
+  static inline std::atomic<bool> _isIgnoring = false;
   static inline ErrorText _errorText = nullptr;
 };
 
@@ -115,12 +93,10 @@ SDL_Window* OpenWindow(const char* title) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The renderer has its own.
   const PixelSize size = FirstSize();
-  XErrorsIgnored errors;
-  SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  errors.End(window);
-  return window;
+  return XErrors::IgnoredWhile([&] {
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  });
 }
 
 // Left to itself SDL tries every driver, some of them noisily, and settles for one that shows nothing.
@@ -190,7 +166,6 @@ SdlWindow::SdlWindow(const char* title)
     : _window(OpenWindow(title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!_context) throw GraphicsError(fmt::format("This display has no OpenGL ES 3 ({})", SDL_GetError()));
-  XErrorsEnd::Install();
   KeepDriverLoaded();
   // A window can be made far larger than any screen, and a picture that the driver cannot hold would end the game.
   // A window manager keeps it within that; one beyond it, which only another program can make, gets a smaller picture.
