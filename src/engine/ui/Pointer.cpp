@@ -83,14 +83,15 @@ void Pointer::Dispatch() {
     // The release of an earlier press can get lost on the way here.
     if (input.action == Action::Press || input.action == Action::Cancel) End(true);
     if (input.action != Action::Cancel) _position = input.position;
-    if (input.action == Action::Press) Begin();
-    if (input.action == Action::Release) End(false);
+    if (input.action == Action::Press) Begin(input.at);
+    if (input.action == Action::Release) End(false, input.at);
   }
   if (_held) Notify(&PointerHandler::OnPointerDrag);
 }
 
-void Pointer::Begin() {
+void Pointer::Begin(std::optional<double> at) {
   _held = true;
+  _pressedAt = at;
   _pressedThisFrame = true;
   _pressedObject = ReceiverAt(_position);
   if (!_pressedObject) return;
@@ -98,20 +99,22 @@ void Pointer::Begin() {
   Notify(&PointerHandler::OnPointerDown);
 }
 
-void Pointer::End(bool cancelled) {
+void Pointer::End(bool cancelled, std::optional<double> at) {
   if (!std::exchange(_held, false) || !_pressedObject) return;
   const auto button = _pressedObject->GetComponent<Button>();
   const bool isClick = button && !cancelled && ReceiverAt(_position) == _pressedObject;
   if (button) button->_pressed = false;
   Notify(&PointerHandler::OnPointerDrag);
+  _heldSeconds = at && _pressedAt ? static_cast<float>(std::max(0.0, *at - *_pressedAt)) : 0;
   Notify(&PointerHandler::OnPointerUp, cancelled);
+  _heldSeconds = 0;
   _pressedObject = nullptr;
   if (isClick && button->IsLive() && button->interactable) button->OnClick();
 }
 
 void Pointer::Notify(void (PointerHandler::*hook)(const PointerEvent&), bool cancelled) const {
   if (!_pressedObject) return;
-  const PointerEvent event{_position, _pressedObject, cancelled};
+  const PointerEvent event{_position, _pressedObject, cancelled, _heldSeconds};
   const auto& components = _pressedObject->Components();
   // By index: a handler may add a component.
   for (std::size_t i = 0; i < components.size(); ++i) {

@@ -1,6 +1,7 @@
 // The one pointer, mouse or finger, and the routing of its events to scene objects.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -11,6 +12,9 @@ struct PointerEvent {
   Vec2 position{0};  // A screen point; it may lie outside the screen.
   Ref<GameObject> pressedObject;
   bool cancelled = false;  // The release comes from lost focus, not from the player.
+  // At the release: how long the press lasted by the host's clock, where the host dates them, else 0. Below ten frames
+  // a second the game clock runs slower than the player's, and a whole press can fall between two frames.
+  float heldSeconds = 0;
 };
 
 // For components. A press goes to the handlers on the object whose collider it hits, or on the nearest object at or
@@ -30,10 +34,11 @@ class Pointer {
  public:
   static Pointer& Current() { return World::Current().Get<Pointer>(); }
 
-  // From the host. They are delivered, in order, at the start of the next frame.
-  void Press(Vec2 position) { _queue.push_back({Action::Press, position}); }
+  // From the host. They are delivered, in order, at the start of the next frame. `at` is the moment of the event in
+  // seconds on any clock of the host's.
+  void Press(Vec2 position, std::optional<double> at = {}) { _queue.push_back({Action::Press, position, at}); }
   void MoveTo(Vec2 position) { _queue.push_back({Action::Move, position}); }
-  void Release(Vec2 position) { _queue.push_back({Action::Release, position}); }
+  void Release(Vec2 position, std::optional<double> at = {}) { _queue.push_back({Action::Release, position, at}); }
   // A release where the pointer is, with no click.
   void Cancel() { _queue.push_back({Action::Cancel, {}}); }
 
@@ -52,10 +57,11 @@ class Pointer {
   struct Input {
     Action action;
     Vec2 position;
+    std::optional<double> at;
   };
 
-  void Begin();
-  void End(bool cancelled);
+  void Begin(std::optional<double> at);
+  void End(bool cancelled, std::optional<double> at = {});
   void Notify(void (PointerHandler::*hook)(const PointerEvent&), bool cancelled = false) const;
 
   std::vector<Input> _queue;
@@ -63,6 +69,8 @@ class Pointer {
   bool _held = false;
   bool _pressedThisFrame = false;
   Ref<GameObject> _pressedObject;
+  std::optional<double> _pressedAt;
+  float _heldSeconds = 0;  // for the release being delivered
 };
 
 }  // namespace engine

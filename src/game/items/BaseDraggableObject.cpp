@@ -37,12 +37,17 @@ void BaseDraggableObject::OnPointerDown(const PointerEvent& event) {
   const Vec3 position = GetTransform().Position();
   _distanceToObject = glm::distance(_mainCamera->GetTransform().Position(), position);
   _offset = position - PointerWorldPoint(event) + (CurrentSlot ? LiftFromSlot : LiftFromTray);
+  _isHoldDue = true;
   HoldAfterDelay();
 }
 
 Task BaseDraggableObject::HoldAfterDelay() {
   const Wait wait = Delay(HoldDelay, _cts.Restart());
-  if (!co_await wait) co_return;
+  if (co_await wait) Hold();
+}
+
+void BaseDraggableObject::Hold() {
+  _isHoldDue = false;
   _itemHold = true;
   GetTransform().SetParent(dragParent);
   OnItemHold(*this);
@@ -56,6 +61,12 @@ void BaseDraggableObject::OnPointerDrag(const PointerEvent& event) {
 }
 
 void BaseDraggableObject::OnPointerUp(const PointerEvent& event) {
+  // On a machine too slow for the game clock to keep up, a press that the player held for the delay may end before
+  // the game has counted the delay: it is a drag all the same, which follows the pointer to where it was let go.
+  if (std::exchange(_isHoldDue, false) && !event.cancelled && Seconds(event.heldSeconds) >= HoldDelay) {
+    Hold();
+    OnPointerDrag(event);
+  }
   _cts.Cancel();
   const bool isTutorialClick = isItemInfoTutorial && !event.cancelled;
   if (isTutorialClick) {

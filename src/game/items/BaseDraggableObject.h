@@ -66,6 +66,7 @@ class BaseDraggableObject : public Component, public PointerHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
   Task HoldAfterDelay();
+  void Hold();
   void Drop(Ref<Collider> target);
   Vec3 PointerWorldPoint(const PointerEvent& event) const;
   Ref<Collider> ColliderBehind() const;
@@ -77,6 +78,7 @@ class BaseDraggableObject : public Component, public PointerHandler {
   Ref<SlotController> _dragHighLightSlot;
   bool _nonDraggableForTutorial = false;
   bool _itemHold = false;
+  bool _isHoldDue = false;  // The press waits for its hold to begin.
   CancellationSource _cts;
   Tween _shakeSequence;
 };

@@ -1,5 +1,7 @@
 #include "platform/storage/SqlitePreferences.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -34,6 +36,9 @@ struct ChangedElsewhere : std::runtime_error {
 };
 
 std::optional<Value> ContentVersion(Database& database) { return database.Run("PRAGMA data_version").at(0).at(0); }
+
+// The write-ahead log and its index, in the order of the store's stamps of them.
+constexpr std::array<const char*, 2> LogSuffixes = {"-wal", "-shm"};
 
 }  // namespace
 
@@ -134,6 +139,7 @@ void SqlitePreferences::Connect() {
   database.SetTidyOnClose(true);
   _version = ContentVersion(database);
   _database = std::move(database);
+  NoteFiles();
 }
 
 void SqlitePreferences::ReadAll(Database& database) {
@@ -158,6 +164,7 @@ void SqlitePreferences::MarkChanged(std::string_view key) {
 void SqlitePreferences::Commit() {
   // The connection would go on writing to the file that it opened, where no one would ever read it.
   if (_database->HasMoved()) throw ChangedElsewhere("was deleted or replaced while the game ran");
+  if (IsLogDeleted()) FoldDeletedLog();
   _database->Run("BEGIN IMMEDIATE");
   if (ContentVersion(*_database) != _version) throw ChangedElsewhere("was changed by another program");
   for (const std::string& key : _unsaved) {
@@ -168,6 +175,53 @@ void SqlitePreferences::Commit() {
     }
   }
   _database->Run("COMMIT");
+  NoteFiles();
+}
+
+// SQLite goes on writing to the log that it opened, where a deleted one would take every later save with it.
+bool SqlitePreferences::IsLogDeleted() {
+  bool isDeleted = false;
+  for (std::size_t i = 0; i < LogSuffixes.size(); ++i) {
+    if (!_logStamps[i]) continue;
+    const std::optional<FileStamp> now = StampOf(_path.string() + LogSuffixes[i]);
+    if (!now) {
+      isDeleted = true;
+    } else if (!now->IsSameFile(*_logStamps[i])) {
+      // Another program opened the file since, with a log of its own, and may be writing to it.
+      _database->SetTidyOnClose(false);
+      throw ChangedElsewhere("had its write-ahead log replaced by another program");
+    }
+  }
+  return isDeleted;
+}
+
+// The deleted log is still open here. Folded into the file, what it holds survives a kill, and a new log takes the
+// saves from now on; unless another program has written to the file since, which is then left as it is.
+void SqlitePreferences::FoldDeletedLog() {
+  if (StampOf(_path) != _fileStamp) {
+    _database->SetTidyOnClose(false);
+    throw ChangedElsewhere("was changed by another program");
+  }
+  const std::vector<Database::Row> result = _database->Run("PRAGMA wal_checkpoint(FULL)");
+  if (result.at(0).at(0) != Value(0)) throw std::runtime_error("its deleted write-ahead log is still being read");
+  engine::Log::Warning("The write-ahead log of {} was deleted while the game ran; what it held is now in the file",
+                       _path.string());
+  _database->SetTidyOnClose(false);  // closing would delete the log by its name, and that may be another's by now
+  _database.reset();
+  Connect();
+}
+
+void SqlitePreferences::NoteFiles() {
+  _fileStamp = StampOf(_path);
+  for (std::size_t i = 0; i < LogSuffixes.size(); ++i) _logStamps[i] = StampOf(_path.string() + LogSuffixes[i]);
+}
+
+std::optional<SqlitePreferences::FileStamp> SqlitePreferences::StampOf(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .writtenNanoseconds = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
 void SqlitePreferences::ReportFailure(const std::exception& error) {

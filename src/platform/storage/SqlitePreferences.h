@@ -6,9 +6,12 @@
 //
 // The store saves nothing more, and says so, once it finds that another has written to the file since it last
 // looked, as a second copy of the game would, so that it never writes over values that it has not seen; and once
-// the file has been deleted or replaced.
+// the file has been deleted or replaced. A write-ahead log deleted by another program is folded into the file, and
+// the store saves on.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,11 +44,28 @@ class SqlitePreferences final : public engine::PreferenceStore {
   void ReadAll(Database& database);
   void MarkChanged(std::string_view key);
   void Commit();
+  bool IsLogDeleted();
+  void FoldDeletedLog();
+  void NoteFiles();
   void ReportFailure(const std::exception& error);
+
+  // Which file a path names, and when that file was last written.
+  struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t writtenNanoseconds = 0;
+
+    bool IsSameFile(const FileStamp& other) const { return device == other.device && inode == other.inode; }
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
 
   std::filesystem::path _path;
   std::optional<Database> _database;
   std::optional<Value> _version;  // of the content when connected; only the writes of others change it
+  // As this store left them: the file, which only a checkpoint writes, and its write-ahead log and the log's index.
+  std::optional<FileStamp> _fileStamp;
+  std::array<std::optional<FileStamp>, 2> _logStamps;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string> _unsaved;
   bool _isFlushDue = false;

@@ -22,9 +22,9 @@ class PointerInput {
   // A finger's id, or the mouse.
   using Source = std::int64_t;
 
-  void Press(Source source, Vec2 point);
+  void Press(Source source, Vec2 point, const SDL_Event& event);
   void Move(Source source, Vec2 point) const;
-  void Release(Source source, Vec2 point);
+  void Release(Source source, Vec2 point, const SDL_Event& event);
 
   std::optional<Source> _holder;
 };

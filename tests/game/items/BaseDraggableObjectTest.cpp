@@ -137,6 +137,26 @@ TEST_F(DragTest, AShortPressIsAClickAndALongerOneADrop) {
   ExpectBoardAtRest();
 }
 
+// A frame of a slow machine can hold a whole drag. The game clock takes at most a tenth of a second of any frame, and
+// so has not counted the hold's delay by the release; by the host's clock, the player held the item for it.
+TEST_F(DragTest, APressHeldForTheDelayIsADropEvenWithinOneSlowFrame) {
+  const struct {
+    double held;
+    std::size_t slots;
+    std::size_t pages;
+  } cases[] = {{0.4, 1, 0}, {0.05, 0, 1}};
+  for (const auto& [held, slots, pages] : cases) {
+    StartBoard({{"Sword1"}, {}});
+    Pointer::Current().Press(ScreenPointOf(OnTray(0)), 20.0);
+    Pointer::Current().MoveTo(ScreenPointOf(Slot(1, 3)));
+    Pointer::Current().Release(ScreenPointOf(Slot(1, 3)), 20.0 + held);
+    GetWorld().Step(0.5f);
+    Run(1);
+    EXPECT_EQ(CurrentLayout().slots.size(), slots) << held;
+    EXPECT_EQ(OpenPages(), pages) << held;
+  }
+}
+
 TEST_F(DragTest, APressDuringTheGlideHomeIsSwallowedEvenIfItOutlastsIt) {
   StartBoard({{"Sword1"}, {}});
   DragItem(*this, OnTray(0), ScreenSize * Vec2(0.9f, 0.9f));

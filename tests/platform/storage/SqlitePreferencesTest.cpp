@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,6 +90,42 @@ class SqlitePreferencesTest : public testing::Test {
     std::this_thread::sleep_for(after);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+  }
+
+  // Saves level 5 in a process of its own, which another program, this one, does `act` to once that process has
+  // deleted its write-ahead log; then it saves level 6 and is killed. Returns the errors that it logged.
+  int SaveAcrossADeletedLog(const std::function<void()>& act) {
+    int deleted[2];
+    int acted[2];
+    EXPECT_EQ(pipe(deleted), 0);
+    EXPECT_EQ(pipe(acted), 0);
+    const pid_t child = fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+      close(deleted[0]);
+      close(acted[1]);
+      SqlitePreferences store(path);
+      store.Write("Level", 5);
+      store.Flush();
+      for (const char* suffix : {"-wal", "-shm"}) fs::remove(path.string() + suffix);
+      close(deleted[1]);
+      char none = 0;
+      while (read(acted[0], &none, 1) != 0) {
+      }
+      store.Write("Level", 6);
+      store.Flush();
+      _exit(errors);  // as a kill: nothing is closed
+    }
+    close(deleted[1]);
+    close(acted[0]);
+    char none = 0;
+    EXPECT_EQ(read(deleted[0], &none, 1), 0);
+    act();
+    close(acted[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(deleted[0]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   static std::string RunOf(int level) { return std::string(20000, "abcdefg"[level % 7]); }
@@ -273,6 +310,30 @@ TEST_F(SqlitePreferencesTest, SaysSoAndSavesNothingMoreOnceItsFileIsDeletedOrRep
 
     EXPECT_EQ(StoredLevel(), replaced ? std::optional<Value>(4) : std::nullopt) << replaced;
     EXPECT_EQ(errors, 1) << replaced;
+  }
+}
+
+// SQLite writes on into the write-ahead log that it opened, so a log deleted by another program took every later save
+// with it, unseen by the next start. What another program then did to the file is never overwritten.
+TEST_F(SqlitePreferencesTest, SavesOnOnceItsWriteAheadLogIsDeletedUnlessAnotherHasWrittenSince) {
+  std::optional<Database> other;
+  const struct {
+    const char* then;
+    std::function<void()> act;
+    std::optional<Value> stored;
+    int errors;
+  } cases[] = {
+      {"nothing", [] {}, 6, 0},
+      {"another saves", [this] { StoreLevel(9); }, 9, 1},
+      {"another keeps it open",
+       [&] { other.emplace(path, Database::Access::ReadWrite).Run("SELECT * FROM preferences"); }, 4, 1},
+  };
+  for (const auto& [then, act, stored, expectedErrors] : cases) {
+    fs::remove_all(folder.path);
+    StoreLevel(4);
+    EXPECT_EQ(SaveAcrossADeletedLog(act), expectedErrors) << then;
+    other.reset();
+    EXPECT_EQ(StoredLevel(), stored) << then;
   }
 }
 
