@@ -34,6 +34,8 @@ class FloatingNumber : public Listed<FloatingNumber> {
   struct Crowd;
 
   void OnSimulate(float dt) override;
+  int LineBeside(const Crowd& crowd, glm::ivec3 cell, int first) const;
+  bool IsNew() const;
   bool CanTakeIn(const FloatingNumber& other) const;
   void FadeEarly();
 
@@ -41,6 +43,7 @@ class FloatingNumber : public Listed<FloatingNumber> {
   float _value = 0;
   Vec3 _origin{0};
   Vec3 _drift{0};
+  int _line = 0;  // Of those it may rise to.
   float _age = 0;
   float _end = 1e9f;  // The age at which it has faded out, if that comes before its lifetime.
 };

@@ -48,6 +48,36 @@ TEST_F(FloatingNumberTest, HitsOnOneSpotAddUpWhileTheNumberIsNewAndThenRiseToAno
   EXPECT_GT(later->GetTransform().Position().y, 10 + later->rise + later->fontSize);
 }
 
+TEST_F(FloatingNumberTest, NumbersSideBySideRiseToDifferentLinesAndFarApartToTheFirst) {
+  // Spots are two font sizes wide: 11 world units here, so the first lies near the end of its spot.
+  struct Case {
+    const char* what;
+    float apart;
+    float later;  // Seconds before the second.
+    bool isOnAnotherLine;
+  };
+  const std::vector<Case> cases{
+      {"side by side at once", 6, 0, true},
+      {"on the next spot but one", 25, 0, false},
+      {"side by side, once the first has risen", 6, 0.4f, false},
+  };
+  float at = 108;
+  for (const Case& test : cases) {
+    at += 1100;  // On spots of its own.
+    const Ref<FloatingNumber> first = Show({at, 10, 30}, 65);
+    Run(test.later);
+    const Ref<FloatingNumber> second = Show({at + test.apart, 10, 30}, 10);
+    EXPECT_EQ(second->Text(), "10") << test.what;
+    Run(0.85f - test.later);
+    // Both are at their lines' heights, or nearly.
+    const float firstRise = first->GetTransform().Position().y - 10;
+    const float secondRise = second->GetTransform().Position().y - 10;
+    EXPECT_NEAR(firstRise, first->rise, 0.1f) << test.what;
+    EXPECT_EQ(secondRise > first->rise + first->fontSize, test.isOnAnotherLine) << test.what;
+    Run(1);
+  }
+}
+
 TEST_F(FloatingNumberTest, TheOldestMakeRoomForNewOnes) {
   std::vector<Ref<FloatingNumber>> numbers;
   for (std::size_t i = 0; i <= FloatingNumber::MostShown; ++i)
