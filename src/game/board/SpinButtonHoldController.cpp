@@ -1,5 +1,7 @@
 #include "game/board/SpinButtonHoldController.h"
 
+#include <algorithm>
+
 namespace game {
 
 void SpinButtonHoldController::OnPointerDown(const PointerEvent& /*event*/) {
@@ -15,7 +17,9 @@ void SpinButtonHoldController::OnPointerUp(const PointerEvent& event) {
 
   if (!isAutoSpinEnabled || event.pressedObject != spinButton) return;
   const bool wasActive = isAutoSpinActive;
-  if (!event.cancelled) isAutoSpinActive = !isAutoSpinActive && _spinButtonDownTime >= HoldSeconds;
+  // By the host's clock where it dates the press: a slow machine's game clock falls behind the player's.
+  const double held = std::max<double>(_spinButtonDownTime, event.heldSeconds);
+  if (!event.cancelled) isAutoSpinActive = !isAutoSpinActive && held >= HoldSeconds;
   _isSpinButtonPressed = false;
   _spinButtonDownTime = 0;
   ChangeButtonVisual();

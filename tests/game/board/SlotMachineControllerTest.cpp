@@ -73,6 +73,19 @@ TEST_F(SlotMachineControllerTest, ALongPressSpinsOnUntilTheNextPress) {
   EXPECT_EQ(results.size(), 5U);
 }
 
+// A frame of a slow machine can hold a whole press: the host's clock says how long the player held the button.
+TEST_F(SlotMachineControllerTest, ALongPressWithinOneSlowFrameSpinsOnAndAShortOneSpinsOnce) {
+  for (const auto& [held, caption] : {std::pair{0.6, "Auto"}, std::pair{0.3, "Spin"}}) {
+    Open(3);
+    BeginBattle();
+    const Vec2 onButton = playtest::ScreenPointOf(*machine->spinButton);
+    Pointer::Current().Press(onButton, 50.0);
+    Pointer::Current().Release(onButton, 50.0 + held);
+    Step();
+    EXPECT_EQ(SpinCaption(), caption) << held;
+  }
+}
+
 // A finger that slides off the button after a long press gives no click, which would leave "Auto" on a still machine.
 TEST_F(SlotMachineControllerTest, ALongPressThatEndsOffTheButtonSpinsOnToo) {
   Open(3);
